@@ -1,0 +1,15 @@
+#include "gfx/PixelBuffer.h"
+
+#include <new>
+
+std::shared_ptr<PixelBuffer> PixelBuffer::create(std::size_t size, uint8_t* externalData) {
+    if (externalData != nullptr) {
+        return std::shared_ptr<PixelBuffer>(new (std::nothrow) PixelBuffer(nullptr, externalData, size));
+    }
+    // Picture sizes come from data files; an absurd size must fail softly
+    // rather than throw out of the loader.
+    std::unique_ptr<uint8_t[]> owned(new (std::nothrow) uint8_t[size == 0 ? 1 : size]());
+    if (!owned) return nullptr;
+    uint8_t* data = owned.get();
+    return std::shared_ptr<PixelBuffer>(new (std::nothrow) PixelBuffer(std::move(owned), data, size));
+}
