@@ -1,0 +1,81 @@
+#include "game/Board.h"
+
+#include "game/TriangleImages.h"
+
+Board::Board() : cells_(std::make_unique<Storage>()) {}
+
+void Board::setExtent(int sizeClass) {
+    sizeClass_ = (sizeClass >= 0 && sizeClass < kSizeClassCount) ? sizeClass : 0;
+    size_ = boardGeometry(sizeClass_).size;
+}
+
+bool Board::isEmpty(const Cell& cell) {
+    if (!cell.active) return true;
+    for (const Triangle& t : cell.triangles)
+        if (t.colour != 0) return false;
+    return true;
+}
+
+bool Board::isCleared(const Cell& cell) {
+    if (!cell.active) return true;
+    for (const Triangle& t : cell.triangles)
+        if (t.layers != 0) return false;
+    return true;
+}
+
+bool Board::allCleared() const {
+    for (int r = 0; r < size_; ++r)
+        for (int c = 0; c < size_; ++c)
+            if (!isCleared(cellAt(r, c))) return false;
+    return true;
+}
+
+std::optional<CellIndex> Board::cellUnderPoint(int x, int y) const {
+    const BoardGeometry& g = geometry();
+    const int16_t dx = int16_t(x - g.left);
+    const int16_t dy = int16_t(y - g.top);
+    if (dx < 0 || dy < 0) return std::nullopt;
+    const int row = dy / g.side;
+    const int column = dx / g.side;
+    if (row >= size_ || column >= size_) return std::nullopt;
+    return CellIndex{row, column};
+}
+
+void Board::setUpCell(Cell& cell, int sizeClass, int x, int y, int value) {
+    cell.sizeClass = int8_t(sizeClass);
+    cell.x = int16_t(x);
+    cell.y = int16_t(y);
+    for (int p = 0; p < kPositions; ++p) {
+        Triangle& t = cell.triangles[p];
+        t.position = uint8_t(p);
+        t.framePosition = uint8_t(p);
+        t.sizeClass = int8_t(sizeClass);
+        t.layers = int8_t(value - 1);
+        t.baseImage = uint16_t(plainBodyImage(sizeClass, p));
+        t.savedImage = t.baseImage;
+        t.animation = TriangleState::Idle;
+    }
+    cell.animation = CellState::Idle;
+    cell.active = value > 0 ? 1 : 0;
+}
+
+void Board::clearCell(Cell& cell) {
+    for (Triangle& t : cell.triangles) {
+        t.colour = 0;
+        t.layers = 0;
+        t.animation = TriangleState::Idle;
+    }
+    cell.animation = CellState::Idle;
+    cell.active = 0;
+}
+
+void Board::clearAll() {
+    for (int r = 0; r < kStoredRows; ++r)
+        for (int c = 0; c < kStoredColumns; ++c) clearCell(cellAt(r, c));
+}
+
+void Board::clearMarks() {
+    for (int r = 0; r < size_; ++r)
+        for (int c = 0; c < size_; ++c)
+            for (uint8_t& m : cellAt(r, c).mark) m = 0;
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The playing field: 13 stored rows of 12 cells, of which a level plays the
+// square of `size` cells from the top-left corner. The storage is allocated
+// once and never moves, so the sprites inside the cells can be registered
+// with the renderer for the whole run.
+#include <memory>
+#include <optional>
+
+#include "game/BoardGeometry.h"
+#include "game/Cell.h"
+#include "game/CheckArea.h"
+#include "game/ColourList.h"
+
+struct CellIndex {
+    int row;
+    int column;
+    friend constexpr bool operator==(const CellIndex&, const CellIndex&) = default;
+};
+
+class Board {
+public:
+    static constexpr int kStoredRows = 13;
+    static constexpr int kStoredColumns = 12;
+    static constexpr int kStoredCells = kStoredRows * kStoredColumns;
+
+    Board();
+
+    Cell& cellAt(int row, int column) { return cells_->cells[row][column]; }
+    const Cell& cellAt(int row, int column) const { return cells_->cells[row][column]; }
+
+    // The played square. The size class must be 0..2; the size follows it.
+    void setExtent(int sizeClass);
+    int rows() const { return size_; }
+    int cols() const { return size_; }
+    int size() const { return size_; }
+    int sizeClass() const { return sizeClass_; }
+    const BoardGeometry& geometry() const { return boardGeometry(sizeClass_); }
+    bool isPlayed(int row, int column) const {
+        return row >= 0 && column >= 0 && row < size_ && column < size_;
+    }
+
+    static bool isEmpty(const Cell& cell);
+    static bool isCleared(const Cell& cell);
+    bool allCleared() const;
+
+    // The played cell under a screen point, if any.
+    std::optional<CellIndex> cellUnderPoint(int x, int y) const;
+
+    // Positions, images and layers of a cell; colours are left alone.
+    void setUpCell(Cell& cell, int sizeClass, int x, int y, int value);
+    void clearCell(Cell& cell);
+    void clearAll();
+    // Clears every visited/new mark of the played square.
+    void clearMarks();
+
+    // Where the next match search looks, and the colours still in play.
+    CheckArea checkArea;
+    ColourList colours;
+
+private:
+    struct Storage {
+        Cell cells[kStoredRows][kStoredColumns];
+    };
+    std::unique_ptr<Storage> cells_;
+    int sizeClass_ = 0;
+    int size_ = 6;
+};
