@@ -1,0 +1,93 @@
+#pragma once
+#include <cstdint>
+
+#include "gfx/DrawMode.h"
+#include "gfx/Fixed.h"
+#include "gfx/Rect.h"
+
+class Image;
+class Surface;
+
+// Which point of the picture a sprite's (x, y) names.
+namespace Anchor {
+inline constexpr uint8_t TopLeft = 0;
+inline constexpr uint8_t Centre = 1;
+inline constexpr uint8_t TopRight = 2;
+inline constexpr uint8_t BottomLeft = 3;
+inline constexpr uint8_t BottomRight = 4;
+}  // namespace Anchor
+
+// What the renderer found for a sprite in its last pass.
+namespace ChangeState {
+inline constexpr uint8_t Unchanged = 0;
+inline constexpr uint8_t JustHidden = 1;
+inline constexpr uint8_t JustShown = 2;
+inline constexpr uint8_t Changed = 3;
+}  // namespace ChangeState
+
+// One thing on screen: which picture of the bitmap store, where, how and
+// whether at all. Owners write the first group of fields directly each frame
+// and never notify anyone; the renderer finds changes by comparing them with
+// the second group, the state in which the sprite was last drawn.
+class Sprite {
+public:
+    Sprite() = default;
+    virtual ~Sprite() = default;
+
+    // Derived kinds may also set visible, drawMode and opacity from the status.
+    virtual void setStatus(uint8_t newStatus) { status = newStatus; }
+    // Called once a frame for every registered sprite.
+    virtual void update() {}
+
+    // The screen rectangle the picture covers for the current anchor, position
+    // and sub-pixel setting (inclusive).
+    Rect placedRect(const Image& image) const;
+
+    // True when a redraw would look the same as the last one.
+    bool isUnchanged() const {
+        if (visible != wasVisible || frame.toInt() != prevFrame.toInt() || opacity != prevOpacity) return false;
+        if (subPixel) return x == prevX && y == prevY;
+        if (x.toInt() != prevX.toInt() || y.toInt() != prevY.toInt()) return false;
+        return drawMode != DrawMode::Palette || palette == prevPalette;
+    }
+
+    // Remembers the current state as the last drawn one.
+    void commit() {
+        prevOpacity = opacity;
+        prevFrame = frame;
+        wasVisible = visible;
+        prevX = x;
+        prevY = y;
+        prevRect = rect;
+        prevPalette = palette;
+    }
+
+    // Owned by the sprite's owner.
+    uint8_t anchor = Anchor::TopLeft;
+    uint8_t status = 0;
+    uint8_t visible = 0;
+    uint8_t drawMode = DrawMode::OwnType;
+    uint8_t subPixel = 0;
+    uint8_t opacity = 0;        // for modes 3, 10 and sub-pixel 13
+    Fixed frame;                // image index; the integer part is used
+    Fixed x;                    // position of the anchor point
+    Fixed y;
+    uint32_t ownerValue = 0;    // free for the owner
+    const uint32_t* palette = nullptr;  // for modes 10 and 12
+
+    // Written by the renderer only.
+    uint8_t changeState = ChangeState::Unchanged;
+    uint8_t wasVisible = 0;
+    Fixed prevX;
+    Fixed prevY;
+    Fixed prevFrame;
+    uint8_t prevOpacity = 0;
+    Rect rect;                  // placed rectangle of the last pass
+    Rect prevRect;              // rectangle when last drawn
+    const uint32_t* prevPalette = nullptr;
+};
+
+// Draws a sprite whose rect was computed from this image, optionally clipped
+// to a rectangle inside it, with the pixel rule of its draw mode (or of the
+// image's type for mode 6). Modes without a rule draw nothing.
+void drawSprite(Surface& target, const Sprite& sprite, const Image& image, const Rect* clip = nullptr);
