@@ -1,0 +1,40 @@
+#include "audio/WavFile.h"
+
+#include <algorithm>
+
+namespace {
+
+std::uint16_t readU16(std::span<const std::uint8_t> bytes, std::size_t at) {
+    return static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8));
+}
+
+std::uint32_t readU32(std::span<const std::uint8_t> bytes, std::size_t at) {
+    return static_cast<std::uint32_t>(bytes[at]) | (static_cast<std::uint32_t>(bytes[at + 1]) << 8) |
+           (static_cast<std::uint32_t>(bytes[at + 2]) << 16) | (static_cast<std::uint32_t>(bytes[at + 3]) << 24);
+}
+
+}  // namespace
+
+std::optional<WavHeader> parseWavHeader(std::span<const std::uint8_t> file) {
+    if (file.size() < kWavHeaderSize) return std::nullopt;
+    WavHeader header;
+    header.format.formatTag = readU16(file, 20);
+    header.format.channels = readU16(file, 22);
+    header.format.sampleRate = readU32(file, 24);
+    header.format.byteRate = readU32(file, 28);
+    header.format.blockAlign = readU16(file, 32);
+    header.format.bitsPerSample = readU16(file, 34);
+    header.dataLength = readU32(file, 40);
+    if (header.dataLength > file.size()) return std::nullopt;
+    return header;
+}
+
+std::vector<std::uint8_t> bufferSamples(std::span<const std::uint8_t> file, const WavHeader& header) {
+    const std::uint8_t silence = header.format.bitsPerSample == 8 ? 128 : 0;
+    std::vector<std::uint8_t> samples(header.dataLength, silence);
+    if (file.size() > kWavHeaderSize) {
+        const std::size_t available = std::min<std::size_t>(header.dataLength, file.size() - kWavHeaderSize);
+        std::copy_n(file.begin() + kWavHeaderSize, available, samples.begin());
+    }
+    return samples;
+}
