@@ -1,0 +1,100 @@
+#include "platform/headless/HeadlessPlatform.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/PictureRect.h"
+#include "platform/PngFile.h"
+
+namespace platform {
+namespace {
+// The virtual desktop the window is centred on.
+constexpr int desktopWidth = 1920;
+constexpr int desktopHeight = 1080;
+}  // namespace
+
+void HeadlessPlatform::post(const WindowMessage& message) {
+    switch (message.kind) {
+        case MessageKind::MouseMove: case MessageKind::ButtonDown: case MessageKind::ButtonUp:
+        case MessageKind::DoubleClick:
+            pointerX_ = message.x;
+            pointerY_ = message.y;
+            break;
+        default: break;
+    }
+    queue_.push_back(message);
+}
+
+WindowResult HeadlessPlatform::createWindow(std::string_view title, int width, int height) {
+    if (windowFailure_ != WindowResult::Created) return windowFailure_;
+    title_ = title;
+    width_ = width;
+    height_ = height;
+    frame_.assign(std::size_t(width) * std::size_t(height) * 3, 0);
+    return WindowResult::Created;
+}
+
+void HeadlessPlatform::centreWindow(int& x, int& y) {
+    x = windowX_ = (desktopWidth - width_) / 2;
+    y = windowY_ = (desktopHeight - height_) / 2;
+}
+
+void HeadlessPlatform::moveWindow(int x, int y) {
+    windowX_ = x;
+    windowY_ = y;
+}
+
+void HeadlessPlatform::cursorPosition(int& x, int& y) {
+    x = pointerX_;
+    y = pointerY_;
+}
+
+bool HeadlessPlatform::pollMessage(WindowMessage& message) {
+    if (queue_.empty()) return false;
+    message = queue_.front();
+    queue_.pop_front();
+    return true;
+}
+
+void HeadlessPlatform::waitForMessage(uint32_t timeoutMs) {
+    // Nothing can arrive while the caller waits, so the whole time-out passes.
+    if (queue_.empty()) advance(timeoutMs);
+}
+
+bool HeadlessPlatform::clipboardText(std::string& text) {
+    if (!clipboardAvailable_) return false;
+    text = clipboard_;
+    return true;
+}
+
+bool HeadlessPlatform::setClipboardText(std::string_view text) {
+    if (!clipboardAvailable_) return false;
+    clipboard_ = text;
+    return true;
+}
+
+void HeadlessPlatform::showMessageBox(std::string_view caption, std::string_view text) {
+    messageBoxes_.emplace_back(caption, text);
+    std::fprintf(stderr, "%.*s: %.*s\n", int(caption.size()), caption.data(), int(text.size()), text.data());
+}
+
+void HeadlessPlatform::present(const uint8_t* bits, int pitch, int width, int height, const Rect& rect) {
+    if (!bits || frame_.empty()) return;
+    Rect inside;
+    if (!clipToPicture(rect, std::min(width, width_), std::min(height, height_), inside)) return;
+    copyPictureRect(bits, pitch, frame_.data(), framePitch(), inside);
+    lastPresented_ = inside;
+    ++presentCount_;
+}
+
+bool HeadlessPlatform::setFullScreen(bool on) {
+    if (on && !fullScreenAvailable_) return false;
+    fullScreen_ = on;
+    return true;
+}
+
+bool HeadlessPlatform::saveFrame(const std::string& path) const {
+    return writePng(path, frame_.data(), framePitch(), width_, height_);
+}
+
+}  // namespace platform

@@ -1,0 +1,247 @@
+#include "platform/sdl/SdlPlatform.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "platform/DragAreas.h"
+#include "platform/KeyCharacters.h"
+#include "platform/Latin1.h"
+#include "platform/PictureRect.h"
+#include "platform/sdl/SdlKeyMap.h"
+
+namespace platform {
+namespace {
+
+SDL_HitTestResult hitTest(SDL_Window*, const SDL_Point* point, void* data) {
+    const auto* self = static_cast<const SdlPlatform*>(data);
+    return self->isDragPointOnWindow(point->x, point->y) ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
+}
+
+SDL_Renderer* createRenderer(SDL_Window* window) {
+    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) return renderer;
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+}  // namespace
+
+SdlPlatform::~SdlPlatform() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+WindowResult SdlPlatform::createWindow(std::string_view title, int width, int height) {
+    // A click that activates the window is also a click in the game, as on
+    // the desktop the game was first made for.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return WindowResult::NoWindowSystem;
+    videoStarted_ = true;
+    const std::string titleText = latin1ToUtf8(title);
+    window_ = SDL_CreateWindow(titleText.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+    if (!window_) return WindowResult::NoWindow;
+    renderer_ = createRenderer(window_);
+    if (!renderer_) return WindowResult::NoWindow;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_RenderSetLogicalSize(renderer_, width, height);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_BGR24, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!texture_) return WindowResult::NoWindow;
+    width_ = width;
+    height_ = height;
+    SDL_SetWindowHitTest(window_, hitTest, this);
+    return WindowResult::Created;
+}
+
+void SdlPlatform::showWindow() {
+    if (!window_) return;
+    SDL_ShowWindow(window_);
+    SDL_RaiseWindow(window_);
+    presentWhole();
+}
+
+void SdlPlatform::setWindowTitle(std::string_view title) {
+    if (window_) SDL_SetWindowTitle(window_, latin1ToUtf8(title).c_str());
+}
+
+void SdlPlatform::minimizeWindow() {
+    if (window_) SDL_MinimizeWindow(window_);
+}
+
+void SdlPlatform::restoreWindow() {
+    if (window_) SDL_RestoreWindow(window_);
+}
+
+void SdlPlatform::requestClose() { pending_.push_back(WindowMessage::simple(MessageKind::Close)); }
+
+void SdlPlatform::centreWindow(int& x, int& y) {
+    x = y = 0;
+    if (!window_) return;
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    SDL_GetWindowPosition(window_, &x, &y);
+}
+
+void SdlPlatform::moveWindow(int x, int y) {
+    if (window_ && !fullScreen_) SDL_SetWindowPosition(window_, x, y);
+}
+
+void SdlPlatform::cursorPosition(int& x, int& y) {
+    int windowX = 0, windowY = 0;
+    SDL_GetGlobalMouseState(&x, &y);
+    if (window_) SDL_GetWindowPosition(window_, &windowX, &windowY);
+    x -= windowX;
+    y -= windowY;
+}
+
+bool SdlPlatform::pollMessage(WindowMessage& message) {
+    SDL_Event event;
+    while (pending_.empty() && SDL_PollEvent(&event)) translate(event);
+    if (pending_.empty()) return false;
+    message = pending_.front();
+    pending_.pop_front();
+    return true;
+}
+
+void SdlPlatform::waitForMessage(uint32_t timeoutMs) {
+    if (!pending_.empty()) return;
+    SDL_WaitEventTimeout(nullptr, int(timeoutMs));
+}
+
+void SdlPlatform::translate(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: pending_.push_back(WindowMessage::simple(MessageKind::Close)); break;
+        case SDL_WINDOWEVENT: translateWindowEvent(event); break;
+        case SDL_KEYDOWN: case SDL_KEYUP: translateKey(event); break;
+        case SDL_TEXTINPUT: translateText(event); break;
+        case SDL_MOUSEMOTION:
+            pending_.push_back(WindowMessage::pointer(MessageKind::MouseMove, event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP: translateButton(event); break;
+        default: break;
+    }
+}
+
+void SdlPlatform::translateWindowEvent(const SDL_Event& event) {
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: pending_.push_back(WindowMessage::simple(MessageKind::Close)); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: pending_.push_back(WindowMessage::simple(MessageKind::Activate)); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED: pending_.push_back(WindowMessage::simple(MessageKind::Deactivate)); break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            pending_.push_back(WindowMessage::paint(Rect{0, 0, int16_t(width_ - 1), int16_t(height_ - 1)}));
+            break;
+        default: break;
+    }
+}
+
+void SdlPlatform::translateKey(const SDL_Event& event) {
+    const bool numLock = (event.key.keysym.mod & KMOD_NUM) != 0;
+    const int key = virtualKeyFromSdl(event.key.keysym.sym, numLock);
+    if (key == 0) return;
+    if (event.type == SDL_KEYUP) {
+        pending_.push_back(WindowMessage::keyUp(key));
+        return;
+    }
+    pending_.push_back(WindowMessage::keyDown(key, numLock));
+    // SDL's text input leaves out the control characters these keys type.
+    if (const int code = controlCharacterFor(key)) pending_.push_back(WindowMessage::character(code));
+}
+
+void SdlPlatform::translateButton(const SDL_Event& event) {
+    const Uint8 sdlButton = event.button.button;
+    if (sdlButton != SDL_BUTTON_LEFT && sdlButton != SDL_BUTTON_RIGHT) return;
+    const MouseButton button = sdlButton == SDL_BUTTON_LEFT ? MouseButton::Left : MouseButton::Right;
+    MessageKind kind = MessageKind::ButtonUp;
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+        // Every second click of a run is a double click, as on Windows: the
+        // third click of a triple is a plain press again.
+        kind = event.button.clicks % 2 == 0 ? MessageKind::DoubleClick : MessageKind::ButtonDown;
+    }
+    pending_.push_back(WindowMessage::pointer(kind, event.button.x, event.button.y, button));
+}
+
+void SdlPlatform::translateText(const SDL_Event& event) {
+    for (char c : utf8ToLatin1(event.text.text)) {
+        pending_.push_back(WindowMessage::character(static_cast<unsigned char>(c)));
+    }
+}
+
+bool SdlPlatform::clipboardText(std::string& text) {
+    char* utf8 = SDL_GetClipboardText();
+    if (!utf8) return false;
+    text = utf8ToLatin1(utf8);
+    SDL_free(utf8);
+    return true;
+}
+
+bool SdlPlatform::setClipboardText(std::string_view text) {
+    return SDL_SetClipboardText(latin1ToUtf8(text).c_str()) == 0;
+}
+
+void SdlPlatform::showMessageBox(std::string_view caption, std::string_view text) {
+    const std::string captionText = latin1ToUtf8(caption);
+    const std::string bodyText = latin1ToUtf8(text);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, captionText.c_str(), bodyText.c_str(), window_) != 0) {
+        // No way to show a box (no display at all): the terminal is all there is.
+        std::fprintf(stderr, "%s: %s\n", captionText.c_str(), bodyText.c_str());
+    }
+}
+
+void SdlPlatform::present(const uint8_t* bits, int pitch, int width, int height, const Rect& rect) {
+    if (!texture_ || !bits) return;
+    Rect inside;
+    if (!clipToPicture(rect, std::min(width, width_), std::min(height, height_), inside)) return;
+    const SDL_Rect area{inside.left, inside.top, inside.width(), inside.height()};
+    const uint8_t* first = bits + std::size_t(inside.top) * pitch + std::size_t(inside.left) * 3;
+    if (SDL_UpdateTexture(texture_, &area, first, pitch) != 0) return;
+    presentWhole();
+}
+
+void SdlPlatform::presentWhole() {
+    if (!renderer_) return;
+    // The renderer's own back buffer is undefined after a present, so the
+    // whole texture goes out each time; only the upload is partial.
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+    ++presentCount_;
+}
+
+bool SdlPlatform::setFullScreen(bool on) {
+    if (!window_) return false;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
+    fullScreen_ = on;
+    presentWhole();
+    return true;
+}
+
+void SdlPlatform::setDragAreas(const Rect* areas, int count) { dragAreas_.assign(areas, areas + count); }
+
+bool SdlPlatform::isDragPointOnWindow(int x, int y) const {
+    // Full screen has no window to move; the application then swallows the
+    // press itself.
+    if (fullScreen_) return false;
+    return isDragPoint(x, y, dragAreas_.data(), int(dragAreas_.size()));
+}
+
+void SdlPlatform::showCursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
+
+void SdlPlatform::confineCursor(bool confine) {
+    if (window_) SDL_SetWindowGrab(window_, confine ? SDL_TRUE : SDL_FALSE);
+}
+
+uint32_t SdlPlatform::ticks() { return SDL_GetTicks(); }
+uint64_t SdlPlatform::counterFrequency() { return SDL_GetPerformanceFrequency(); }
+uint64_t SdlPlatform::counterValue() { return SDL_GetPerformanceCounter(); }
+
+// Linux timers are fine-grained already; there is no period to ask for.
+bool SdlPlatform::minimumTimerPeriod(uint32_t&) { return false; }
+bool SdlPlatform::beginTimerPeriod(uint32_t) { return false; }
+void SdlPlatform::endTimerPeriod(uint32_t) {}
+
+}  // namespace platform
