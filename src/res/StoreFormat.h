@@ -26,6 +26,9 @@ inline constexpr const char* kIndexFileName = "bmst.bin";
 inline constexpr std::size_t kIndexSize = 4;
 inline constexpr std::size_t kRecordHeaderSize = 10;
 
+// Pictures are at most this wide and high: image sizes are signed 16-bit in memory.
+inline constexpr int kMaxSide = 0x7FFF;
+
 // "bmdt<N>.bin"
 inline std::string dataFileName(int fileNumber) {
     return "bmdt" + std::to_string(fileNumber) + ".bin";

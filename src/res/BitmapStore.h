@@ -1,0 +1,72 @@
+#pragma once
+// Every picture of the game lives in one bitmap store, read once at start-up
+// from a folder ("bmst.bin" and "bmdt<N>.bin", layout in res/StoreFormat.h)
+// into the very buffers the blitters draw from, and kept for the whole run.
+//
+// Image numbers: the stored pictures (records of type 0..14) get 0, 1, 2, ...
+// in record order; mask records (type 15) get none. After them come the
+// run-time slots: slot k is image number imageCount() + k. A run-time slot
+// holds a picture made while the game runs (a decoded photo, an off-screen
+// canvas); a sprite that names a slot's number shows whatever the slot holds
+// when it is drawn.
+//
+// Damaged data never crashes the loader: it keeps the records before the first
+// damaged one, tells the player through the alert hook, and the game goes on.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gfx/Image.h"
+
+// Shows a message box; the loader itself knows no window system.
+using StoreAlert = std::function<void(const std::string& text, const std::string& caption)>;
+
+class BitmapStore {
+public:
+    BitmapStore(const BitmapStore&) = delete;
+    BitmapStore& operator=(const BitmapStore&) = delete;
+    ~BitmapStore();
+
+    // Stored picture or run-time slot by image number; null for an empty slot
+    // or a number the store does not have.
+    Image* image(int index) const;
+
+    // Puts a new picture built on the given buffers (allocating the ones its
+    // type needs when none is given) into run-time slot `slot`, or into the
+    // first empty slot when slot is -1, releasing what was there. Answers the
+    // slot, or -1 when the slot does not exist or none is empty.
+    int addImage(int width, int height, uint32_t colourKey, uint8_t type, PixelBufferRef pixels,
+                 PixelBufferRef mask, int slot);
+    void releaseImage(int slot);
+
+    int fileCount() const { return fileCount_; }      // as the index file says
+    int recordCount() const { return int(recordBuffers_.size()); }  // records read
+    int imageCount() const { return imageCount_; }    // stored pictures
+    int runtimeCount() const { return runtimeCount_; }
+    const std::string& folder() const { return folder_; }  // empty: the current folder
+
+    // The record's data, held once by the store and once by each picture built on it.
+    const PixelBufferRef& recordBuffer(int record) const { return recordBuffers_[std::size_t(record)]; }
+
+private:
+    friend class BitmapStoreLoader;
+    friend std::unique_ptr<BitmapStore> loadBitmapStore(const char*, int, const StoreAlert&);
+    BitmapStore(std::string folder, int runtimeCount);
+
+    std::string folder_;
+    int fileCount_ = 0;
+    int imageCount_ = 0;
+    int runtimeCount_ = 0;
+    std::vector<PixelBufferRef> recordBuffers_;
+    std::vector<std::unique_ptr<Image>> images_;  // stored pictures, then the run-time slots
+};
+
+// Loads the store in folder (null or "" for the current folder) with
+// runtimeCount run-time slots. Answers null only when memory runs out; an
+// unreadable index file gives an empty store and the alert
+// "Cannot open file bmst.bin!", a missing or damaged data file the alert
+// "Cannot open file <path>" and a store of the records read before it.
+std::unique_ptr<BitmapStore> loadBitmapStore(const char* folder, int runtimeCount,
+                                             const StoreAlert& alert = {});

@@ -1,0 +1,214 @@
+#include <cstdio>
+#include <filesystem>
+#include <new>
+
+#include "res/BitmapStore.h"
+#include "res/StoreFormat.h"
+
+using namespace storeformat;
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
+// What the loader needs to know of a record once its data is in a buffer.
+struct RecordInfo {
+    uint16_t type;  // already reduced to the low 4 bits
+    uint16_t width;
+    uint16_t height;
+    uint32_t extra;
+    int file;
+};
+
+// Types a data file may hold; the others (3..11, 13) are drawing modes, not records.
+bool isStoredType(uint16_t type) {
+    return type == Opaque || type == Keyed || type == Masked || type == Palette ||
+           type == Shadow || type == Mask;
+}
+
+// Zero-sized or wider than an image can say: the header is garbage. Refusing it
+// also keeps each buffer within a small multiple of the bytes the file holds.
+bool isSaneSize(uint16_t width, uint16_t height) {
+    return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide;
+}
+
+long long fileLength(std::FILE* file) {
+    if (std::fseek(file, 0, SEEK_END) != 0) return -1;
+    const long long length = std::ftell(file);
+    if (std::fseek(file, 0, SEEK_SET) != 0) return -1;
+    return length;
+}
+
+}  // namespace
+
+class BitmapStoreLoader {
+public:
+    BitmapStoreLoader(BitmapStore& store, const StoreAlert& alert) : store_(store), alert_(alert) {}
+
+    void load() {
+        readRecords();
+        dropRecordsWithBadMasks();
+        // Even an empty store has its run-time slots: the game fills them regardless.
+        buildImages();
+    }
+
+private:
+    std::filesystem::path pathOf(const std::string& name) const {
+        if (store_.folder_.empty()) return name;
+        return std::filesystem::path(store_.folder_) / name;
+    }
+
+    void showAlert(const std::string& text) const {
+        if (alert_) alert_(text, "Alert");
+    }
+
+    void readRecords() {
+        IndexHeader index;
+        if (!readIndex(index)) {
+            showAlert("Cannot open file bmst.bin!");
+            return;
+        }
+        store_.fileCount_ = index.fileCount;
+        if (index.recordCount == 0) return;
+        records_.reserve(index.recordCount);
+        store_.recordBuffers_.reserve(index.recordCount);
+        for (int f = 0; f < index.fileCount; ++f) {
+            if (!readDataFile(f, index.recordCount)) {
+                showAlert("Cannot open file " + pathOf(dataFileName(f)).string());
+                return;
+            }
+        }
+    }
+
+    bool readIndex(IndexHeader& index) const {
+        const FileHandle file(std::fopen(pathOf(kIndexFileName).c_str(), "rb"));
+        if (!file) return false;
+        uint8_t bytes[kIndexSize];
+        if (std::fread(bytes, 1, kIndexSize, file.get()) != kIndexSize) return false;
+        index = decodeIndex(bytes);
+        return true;
+    }
+
+    // Reads records up to the end of data file f, or until the index's record
+    // count is reached (records beyond it have no place). False when the file
+    // is missing or ends inside a record; the whole records before stay.
+    bool readDataFile(int f, int declaredRecords) {
+        const std::filesystem::path path = pathOf(dataFileName(f));
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(path, error)) return false;
+        const FileHandle file(std::fopen(path.c_str(), "rb"));
+        if (!file) return false;
+        const long long length = fileLength(file.get());
+        if (length < 0) return false;
+        long long position = 0;
+        while (position < length) {
+            if (int(records_.size()) >= declaredRecords) return true;
+            const long long used = readRecord(file.get(), f, length - position);
+            if (used < 0) return false;
+            position += used;
+        }
+        return true;
+    }
+
+    // Answers the bytes the record took, or -1 when it is damaged.
+    long long readRecord(std::FILE* file, int f, long long remaining) {
+        uint8_t bytes[kRecordHeaderSize];
+        if (remaining < static_cast<long long>(kRecordHeaderSize)) return -1;
+        if (std::fread(bytes, 1, kRecordHeaderSize, file) != kRecordHeaderSize) return -1;
+        const RecordHeader header = decodeRecordHeader(bytes);
+        const uint16_t type = storedTypeToType(header.type);
+        if (!isStoredType(type) || !isSaneSize(header.width, header.height)) return -1;
+
+        const uint64_t size = dataSize(type, header.width, header.height);
+        if (uint64_t(remaining) - kRecordHeaderSize < size) return -1;
+        PixelBufferRef buffer = PixelBuffer::create(bufferSize(type, header.width, header.height));
+        if (!buffer) return -1;
+        if (std::fread(buffer->data(), 1, size, file) != size) return -1;
+        long long used = static_cast<long long>(kRecordHeaderSize + size);
+        // The pad byte after odd data; a file that ends without it still holds the whole record.
+        if ((size & 1) && uint64_t(remaining) > kRecordHeaderSize + size) {
+            std::fseek(file, 1, SEEK_CUR);
+            ++used;
+        }
+        records_.push_back(RecordInfo{type, header.width, header.height, header.extra, f});
+        store_.recordBuffers_.push_back(std::move(buffer));
+        return used;
+    }
+
+    // A mask must be an 8-bit record of the picture's own size; the blitters
+    // read it for every pixel of the picture.
+    bool hasValidMask(const RecordInfo& record, std::size_t recordCount) const {
+        if (!usesMaskRecord(record.type)) return true;
+        if (record.extra >= recordCount) return false;
+        const RecordInfo& mask = records_[record.extra];
+        return bytesPerPixel(mask.type) == 1 && mask.width == record.width &&
+               mask.height == record.height;
+    }
+
+    // Keeps the records before the first picture whose mask is missing or
+    // unfit. Dropping records may orphan an earlier picture's forward mask
+    // reference, so repeat until nothing changes.
+    void dropRecordsWithBadMasks() {
+        std::size_t count = records_.size();
+        int damagedFile = -1;
+        for (bool changed = true; changed;) {
+            changed = false;
+            for (std::size_t r = 0; r < count; ++r) {
+                if (!hasValidMask(records_[r], count)) {
+                    if (damagedFile < 0) damagedFile = records_[r].file;
+                    count = r;
+                    changed = true;
+                    break;
+                }
+            }
+        }
+        if (damagedFile < 0) return;
+        showAlert("Cannot open file " + pathOf(dataFileName(damagedFile)).string());
+        records_.resize(count);
+        store_.recordBuffers_.resize(count);
+    }
+
+    void buildImages() {
+        for (const RecordInfo& record : records_)
+            if (hasImageNumber(record.type)) ++store_.imageCount_;
+        store_.images_.resize(std::size_t(store_.imageCount_ + store_.runtimeCount_));
+        std::size_t next = 0;
+        for (std::size_t r = 0; r < records_.size(); ++r) {
+            if (!hasImageNumber(records_[r].type)) continue;
+            store_.images_[next++] = imageOf(r);
+        }
+    }
+
+    std::unique_ptr<Image> imageOf(std::size_t r) const {
+        const RecordInfo& record = records_[r];
+        const PixelBufferRef& data = store_.recordBuffers_[r];
+        switch (record.type) {
+        case Opaque:
+        case Keyed:
+            return newImage(record.width, record.height, record.extra, uint8_t(record.type), data,
+                            nullptr);
+        case Masked:
+        case Palette:
+            return newImage(record.width, record.height, 0, uint8_t(record.type), data,
+                            store_.recordBuffers_[record.extra]);
+        default:  // Shadow
+            return newImage(record.width, record.height, 0, uint8_t(record.type), nullptr, data);
+        }
+    }
+
+    BitmapStore& store_;
+    const StoreAlert& alert_;
+    std::vector<RecordInfo> records_;
+};
+
+std::unique_ptr<BitmapStore> loadBitmapStore(const char* folder, int runtimeCount,
+                                             const StoreAlert& alert) {
+    std::unique_ptr<BitmapStore> store(
+        new (std::nothrow) BitmapStore(folder ? folder : "", runtimeCount < 0 ? 0 : runtimeCount));
+    if (!store) return nullptr;
+    BitmapStoreLoader(*store, alert).load();
+    return store;
+}
