@@ -238,7 +238,8 @@ void blitKeyed(Surface& dst, const Image& src, int x, int y, const Rect* clip) {
     const uint8_t* pixels = colourPixels(src, 1);
     Span s;
     if (pixels == nullptr || !place(t, src, x, y, clip, false, s)) return;
-    const uint32_t key = src.colourKey & 0xFFFFFF;
+    // A key with bits above the colour never matches, as no pixel has them.
+    const uint32_t key = src.colourKey;
     eachPixel<3, false>(t, s, pixels, src.width, nullptr, [key](uint8_t* d, const uint8_t* p, int) {
         uint32_t word;
         std::memcpy(&word, p, sizeof word);
