@@ -3,7 +3,7 @@
 #include "config/Scramble.h"
 
 #include <cstdio>
-#include <fstream>
+#include <memory>
 #include <system_error>
 #include <vector>
 
@@ -31,11 +31,11 @@ bool writeSaveFile(const std::filesystem::path& saveFolder, int32_t number, cons
 }
 
 bool readSaveFile(const std::filesystem::path& saveFolder, int32_t number, void* destination, size_t length) {
-    std::ifstream in(saveFolder / saveFileName(number), std::ios::binary);
+    const std::filesystem::path file = saveFolder / saveFileName(number);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
     if (!in) return false;
     auto* bytes = static_cast<uint8_t*>(destination);
-    in.read(reinterpret_cast<char*>(bytes), std::streamsize(length));
-    if (size_t(in.gcount()) != length) return false;
+    if (std::fread(bytes, 1, length, in.get()) != length) return false;
     xorScramble(bytes, nullptr, length, saveFileStartValue(number));
     return true;
 }
