@@ -42,6 +42,7 @@ std::optional<CellIndex> Board::cellUnderPoint(int x, int y) const {
 }
 
 void Board::setUpCell(Cell& cell, int sizeClass, int x, int y, int value) {
+    sizeClass = clampSizeClass(sizeClass);
     cell.sizeClass = int8_t(sizeClass);
     cell.x = int16_t(x);
     cell.y = int16_t(y);
@@ -52,11 +53,25 @@ void Board::setUpCell(Cell& cell, int sizeClass, int x, int y, int value) {
         t.sizeClass = int8_t(sizeClass);
         t.layers = int8_t(value - 1);
         t.baseImage = uint16_t(plainBodyImage(sizeClass, p));
-        t.savedImage = t.baseImage;
         t.animation = TriangleState::Idle;
+        t.glint.phase = GlintPhase::None;
+        anchorOf(cell, p, t.anchorX, t.anchorY);
+        t.body.x = t.layerOne.x = t.layerTwo.x = t.anchorX;
+        t.body.y = t.layerOne.y = t.layerTwo.y = t.anchorY;
+        t.body.frame = Fixed::fromInt(value > 1 ? layeredBodyImage(sizeClass, p) : t.baseImage);
+        t.savedImage = uint16_t(t.body.frame.toInt());
+        t.body.drawMode = DrawMode::Palette;
+        t.body.palette = tintOf(1);
+        t.layerOne.frame = Fixed::fromInt(firstLayerImage(sizeClass, p));
+        t.layerTwo.frame = Fixed::fromInt(secondLayerImage(sizeClass, p));
     }
     cell.animation = CellState::Idle;
     cell.active = value > 0 ? 1 : 0;
+    cell.background.frame = Fixed::fromInt(kCellBackgroundBase + sizeClass);
+    cell.background.x = Fixed::fromInt(x);
+    cell.background.y = Fixed::fromInt(y);
+    cell.background.drawMode = DrawMode::OwnType;
+    cell.background.visible = cell.active;
 }
 
 void Board::clearCell(Cell& cell) {
@@ -67,6 +82,8 @@ void Board::clearCell(Cell& cell) {
     }
     cell.animation = CellState::Idle;
     cell.active = 0;
+    cell.background.visible = 0;
+    hideTriangles(cell);
 }
 
 void Board::clearAll() {

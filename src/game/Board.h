@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "game/BoardGeometry.h"
+#include "gfx/ColourRamp.h"
 #include "game/Cell.h"
 #include "game/CheckArea.h"
 #include "game/ColourList.h"
@@ -53,6 +54,21 @@ public:
     // Clears every visited/new mark of the played square.
     void clearMarks();
 
+    // How cells show (BoardDisplay.cpp). Colour k is drawn with the palette
+    // ramp that entry k-1 of the player's colour map names; both tables are
+    // owned elsewhere and must outlive the board.
+    void setTints(const ColourRamp* eightRamps, const uint8_t* colourMap);
+    const uint32_t* tintOf(int colour) const;
+    // Re-applies tints, images and visibility after a cell's content changed.
+    void refreshCell(Cell& cell) const;
+    // Only the tints, after the colour map changed.
+    void retint(Cell& cell) const;
+    static void applyVisibility(Triangle& triangle);
+    static void applyVisibility(Cell& cell);
+    static void hideTriangles(Cell& cell);
+    // The resting place of a triangle's body in its cell.
+    static void anchorOf(const Cell& cell, int position, Fixed& x, Fixed& y);
+
     // Where the next match search looks, and the colours still in play.
     CheckArea checkArea;
     ColourList colours;
@@ -62,6 +78,8 @@ private:
         Cell cells[kStoredRows][kStoredColumns];
     };
     std::unique_ptr<Storage> cells_;
+    const ColourRamp* ramps_ = nullptr;
+    const uint8_t* colourMap_ = nullptr;
     int sizeClass_ = 0;
     int size_ = 6;
 };
