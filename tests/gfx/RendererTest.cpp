@@ -1,0 +1,329 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
+#include "gfx/Blit.h"
+#include "gfx/ColourRamp.h"
+
+#include "GfxTestSupport.h"
+#include "gfx/RectList.h"
+#include "gfx/Renderer.h"
+#include "gfx/Sprite.h"
+#include "gfx/SpriteList.h"
+
+using gfxtest::countNot;
+using gfxtest::pixelAt;
+using gfxtest::solidImage;
+using gfxtest::TestImages;
+using gfxtest::TestPresenter;
+
+namespace {
+
+// Rectangles on one row band, given by their columns.
+Rect columns(int left, int right) { return Rect{static_cast<int16_t>(left), 0, static_cast<int16_t>(right), 5}; }
+
+TEST(RectList, AddDirtyMergesTouchingAndOverlappingRectangles) {
+    struct Case {
+        const char* what;
+        std::vector<Rect> added;
+        std::vector<Rect> expected;
+    };
+    const Case cases[] = {
+        {"touching in a column", {columns(0, 9), columns(9, 20)}, {columns(0, 20)}},
+        {"adjacent columns stay apart", {columns(0, 9), columns(10, 20)}, {columns(0, 9), columns(10, 20)}},
+        {"a bridge joins both", {columns(0, 10), columns(20, 30), columns(9, 21)}, {columns(0, 30)}},
+        {"contained", {columns(0, 30), columns(5, 6)}, {columns(0, 30)}},
+        {"touching in a row", {Rect{0, 0, 5, 5}, Rect{0, 5, 5, 9}}, {Rect{0, 0, 5, 9}}},
+        {"corner contact", {Rect{0, 0, 5, 5}, Rect{5, 5, 9, 9}}, {Rect{0, 0, 9, 9}}},
+        // Only the union of the new rectangle with the second entry reaches the
+        // first, which the walk has already passed.
+        {"second pass", {Rect{5, 0, 6, 1}, Rect{3, 3, 6, 6}, Rect{0, 0, 3, 3}}, {Rect{0, 0, 6, 6}}},
+    };
+    for (const Case& c : cases) {
+        RectList list(100);
+        for (const Rect& r : c.added) list.addDirty(r);
+        std::vector<Rect> got(list.begin(), list.end());
+        std::vector<Rect> expected = c.expected;
+        auto order = [](const Rect& a, const Rect& b) {
+            return std::tie(a.left, a.top, a.right, a.bottom) < std::tie(b.left, b.top, b.right, b.bottom);
+        };
+        std::sort(got.begin(), got.end(), order);
+        std::sort(expected.begin(), expected.end(), order);
+        EXPECT_EQ(got, expected) << c.what;
+        for (int i = 0; i < list.count(); ++i)
+            for (int j = i + 1; j < list.count(); ++j) EXPECT_FALSE(overlaps(list[i], list[j])) << c.what;
+    }
+}
+
+TEST(RectList, FullListDropsFurtherRectangles) {
+    RectList list(2);
+    EXPECT_EQ(list.append(columns(0, 1)), 0);
+    EXPECT_EQ(list.append(columns(5, 6)), 1);
+    EXPECT_EQ(list.append(columns(9, 9)), -1);
+    list.addDirty(columns(20, 21));
+    EXPECT_EQ(list.count(), 2);
+    list.addDirty(columns(1, 5));  // merges both, leaving room for itself
+    EXPECT_EQ(list.count(), 1);
+    EXPECT_EQ(list[0], columns(0, 6));
+}
+
+TEST(RectList, RemoveAtMovesTheLastEntryIntoPlace) {
+    RectList list(4);
+    list.append(columns(0, 0));
+    list.append(columns(2, 2));
+    list.append(columns(4, 4));
+    list.removeAt(0);
+    EXPECT_EQ(list.count(), 2);
+    EXPECT_EQ(list[0], columns(4, 4));
+    EXPECT_EQ(list[1], columns(2, 2));
+}
+
+class CountingSprite : public Sprite {
+public:
+    void update() override { ++updates; }
+    int updates = 0;
+};
+
+class RenderPass : public ::testing::Test {
+protected:
+    static constexpr uint32_t screenColour = 0x010203;
+    static constexpr uint32_t floorColour = 0x202020;
+    static constexpr uint32_t red = 0xFF0000;
+    static constexpr uint32_t blue = 0x0000FF;
+
+    void SetUp() override {
+        floorImage = images.add(solidImage(320, 240, 0, floorColour));
+        redImage = images.add(solidImage(10, 10, 0, red));
+        blueImage = images.add(solidImage(10, 10, 2, blue, 0));
+        ASSERT_TRUE(renderer.attach(&presenter, &images, &sprites, &dirty));
+    }
+
+    Sprite& add(Sprite& sprite, int image, int x, int y) {
+        sprite.frame = Fixed::fromInt(image);
+        sprite.x = Fixed::fromInt(x);
+        sprite.y = Fixed::fromInt(y);
+        sprite.visible = 1;
+        EXPECT_TRUE(renderer.addSprite(&sprite));
+        return sprite;
+    }
+
+    std::vector<Rect> dirtyRects() const { return {dirty.begin(), dirty.end()}; }
+    const Surface& screen() const { return *presenter.surface; }
+
+    TestImages images;
+    TestPresenter presenter{320, 240, screenColour};
+    SpriteList sprites{4000};
+    RectList dirty{4000};
+    Renderer renderer;
+    int floorImage = 0, redImage = 0, blueImage = 0;
+    Rect out;
+};
+
+TEST_F(RenderPass, FirstPassDrawsEveryVisibleSpriteAndCommitsIt) {
+    Sprite floor, box, hidden;
+    add(floor, floorImage, 0, 0);
+    add(box, redImage, 5, 5);
+    add(hidden, blueImage, 50, 50).visible = 0;
+    ASSERT_TRUE(renderer.render(out));
+    EXPECT_EQ(out, (Rect{0, 0, 319, 239}));
+    EXPECT_EQ(pixelAt(screen(), 5, 5), red);
+    EXPECT_EQ(pixelAt(screen(), 50, 50), floorColour);
+    EXPECT_EQ(box.changeState, ChangeState::JustShown);
+    EXPECT_EQ(hidden.changeState, ChangeState::Unchanged);
+    EXPECT_EQ(box.wasVisible, 1);
+    EXPECT_EQ(box.prevRect, (Rect{5, 5, 14, 14}));
+    EXPECT_FALSE(screen().isLocked());
+}
+
+TEST_F(RenderPass, NothingChangedMeansNothingLockedDrawnOrPresented) {
+    Sprite box;
+    add(box, redImage, 5, 5);
+    ASSERT_TRUE(renderer.redraw());
+    ASSERT_EQ(presenter.presented.size(), 1u);
+    EXPECT_FALSE(renderer.render(out));
+    EXPECT_FALSE(renderer.redraw());
+    EXPECT_EQ(presenter.presented.size(), 1u);
+    EXPECT_EQ(box.changeState, ChangeState::Unchanged);
+}
+
+TEST_F(RenderPass, MovingSpriteDirtiesItsOldAndNewRectangles) {
+    Sprite box;
+    add(box, redImage, 0, 0);
+    ASSERT_TRUE(renderer.render(out));
+    box.x = 200_fx;
+    ASSERT_TRUE(renderer.render(out));
+    EXPECT_EQ(dirty.count(), 2);
+    EXPECT_EQ(out, (Rect{0, 0, 209, 9}));
+    EXPECT_EQ(box.changeState, ChangeState::Changed);
+    EXPECT_EQ(pixelAt(screen(), 200, 0), red);
+}
+
+TEST_F(RenderPass, HidingRepaintsOnlyTheOldRectangleFromTheSpritesBelow) {
+    Sprite floor, box;
+    add(floor, floorImage, 0, 0);
+    add(box, redImage, 30, 40);
+    ASSERT_TRUE(renderer.render(out));
+    // A mark outside the box: a whole repaint of the floor would wipe it.
+    presenter.surface->lock();
+    fillRect(*presenter.surface, 0x00FF00, Rect{100, 100, 100, 100});
+    presenter.surface->unlock();
+
+    box.visible = 0;
+    ASSERT_TRUE(renderer.render(out));
+    EXPECT_EQ(out, (Rect{30, 40, 39, 49}));
+    EXPECT_EQ(box.changeState, ChangeState::JustHidden);
+    EXPECT_EQ(box.wasVisible, 0);
+    EXPECT_EQ(pixelAt(screen(), 30, 40), floorColour);
+    EXPECT_EQ(pixelAt(screen(), 39, 49), floorColour);
+    EXPECT_EQ(pixelAt(screen(), 100, 100), 0x00FF00u);
+    EXPECT_EQ(floor.changeState, ChangeState::Unchanged);
+    EXPECT_FALSE(renderer.render(out));  // hidden and known hidden: nothing left to do
+}
+
+TEST_F(RenderPass, SpritesAboveAChangeAreRedrawnOnTopOfIt) {
+    Sprite floor, under, over;
+    add(floor, floorImage, 0, 0);
+    add(under, redImage, 0, 0).visible = 0;
+    add(over, blueImage, 5, 5);
+    ASSERT_TRUE(renderer.render(out));
+    under.visible = 1;
+    ASSERT_TRUE(renderer.render(out));
+    EXPECT_EQ(pixelAt(screen(), 4, 4), red);
+    EXPECT_EQ(pixelAt(screen(), 5, 5), blue);  // the later sprite stays on top
+    EXPECT_EQ(pixelAt(screen(), 9, 9), blue);
+    EXPECT_EQ(pixelAt(screen(), 10, 10), blue);
+    EXPECT_EQ(over.changeState, ChangeState::Unchanged);
+}
+
+TEST_F(RenderPass, FractionalMovesOfAPlainSpriteWaitForTheNextWholePixel) {
+    Sprite box;
+    add(box, redImage, 10, 0);
+    ASSERT_TRUE(renderer.render(out));
+    box.x = Fixed::fromRaw(10 * 256 + 230);
+    EXPECT_FALSE(renderer.render(out));
+    box.x = 11_fx;
+    ASSERT_TRUE(renderer.render(out));
+    EXPECT_EQ(dirty.count(), 1);  // old and new touch, so they merge
+    EXPECT_EQ(out, (Rect{10, 0, 20, 9}));
+}
+
+TEST_F(RenderPass, UnregisteredSpriteChangesDrawNothing) {
+    Sprite box, stray;
+    add(box, redImage, 10, 0);
+    ASSERT_TRUE(renderer.render(out));
+    stray.visible = 1;
+    stray.frame = Fixed::fromInt(redImage);
+    EXPECT_FALSE(renderer.render(out));
+    EXPECT_EQ(pixelAt(screen(), 0, 0), screenColour);
+}
+
+TEST_F(RenderPass, ExtraRectangleRedrawsWhatLiesUnderIt) {
+    Sprite floor;
+    add(floor, floorImage, 0, 0);
+    ASSERT_TRUE(renderer.render(out));
+    presenter.surface->lock();
+    presenter.surface->fill(0);
+    presenter.surface->unlock();
+    const Rect extra{10, 20, 30, 40};
+    ASSERT_TRUE(renderer.render(out, &extra));
+    EXPECT_EQ(out, extra);
+    EXPECT_EQ(countNot(screen(), 0), extra.width() * extra.height());
+    EXPECT_EQ(pixelAt(screen(), 10, 20), floorColour);
+}
+
+TEST_F(RenderPass, ClearBackgroundFillsDirtyRectanglesFirst) {
+    Sprite box;
+    add(box, blueImage, 0, 0);
+    ASSERT_TRUE(renderer.render(out));
+    renderer.setBackground(0x445566, true);
+    box.x = 20_fx;
+    ASSERT_TRUE(renderer.render(out));
+    EXPECT_EQ(pixelAt(screen(), 0, 0), 0x445566u);
+    EXPECT_EQ(pixelAt(screen(), 20, 0), blue);
+    EXPECT_EQ(pixelAt(screen(), 30, 0), screenColour);
+
+    renderer.paintBackground(true);
+    EXPECT_EQ(countNot(screen(), 0x445566), 0);
+    EXPECT_FALSE(screen().isLocked());
+}
+
+TEST_F(RenderPass, PaletteChangeRedrawsAPaletteSprite) {
+    ColourRamp first{}, second{};
+    first.fill(0x111111);
+    second.fill(0x222222);
+    const int indexed = images.add(newImage(4, 4, 0, 12, nullptr, PixelBuffer::create(maskBufferSize(4, 4))));
+    Sprite tinted;
+    add(tinted, indexed, 0, 0).palette = first.data();
+    tinted.drawMode = DrawMode::Palette;
+    ASSERT_TRUE(renderer.render(out));
+    EXPECT_EQ(pixelAt(screen(), 0, 0), 0x111111u);
+    tinted.palette = second.data();
+    ASSERT_TRUE(renderer.render(out));
+    EXPECT_EQ(pixelAt(screen(), 0, 0), 0x222222u);
+}
+
+TEST_F(RenderPass, FullDirtyListLeavesTheRestUndrawnThisPass) {
+    RectList small(1);
+    renderer.attach(&presenter, &images, &sprites, &small);
+    Sprite a, b;
+    add(a, redImage, 0, 0);
+    add(b, redImage, 100, 100);
+    ASSERT_TRUE(renderer.render(out));
+    EXPECT_EQ(small.count(), 1);
+    EXPECT_EQ(out, (Rect{0, 0, 9, 9}));
+}
+
+TEST_F(RenderPass, SpriteNamingNoPictureIsSkippedSafely) {
+    Sprite ghost;
+    add(ghost, 99, 0, 0);
+    EXPECT_FALSE(renderer.render(out));
+    ghost.frame = Fixed::fromInt(redImage);
+    ASSERT_TRUE(renderer.render(out));
+    EXPECT_EQ(pixelAt(screen(), 0, 0), red);
+}
+
+TEST_F(RenderPass, UpdateSpritesReachesEveryRegisteredSpriteOnce) {
+    CountingSprite one, two;
+    add(one, redImage, 0, 0);
+    add(two, redImage, 0, 0);
+    EXPECT_TRUE(renderer.updateSprites());
+    EXPECT_EQ(one.updates, 1);
+    EXPECT_EQ(two.updates, 1);
+}
+
+TEST(Renderer, SpriteListHoldsAtMostItsCapacity) {
+    SpriteList list(4000);
+    RectList rects(4000);
+    Renderer renderer;
+    renderer.attach(nullptr, nullptr, &list, &rects);
+    std::vector<Sprite> pool(4001);
+    for (int i = 0; i < 4000; ++i) ASSERT_TRUE(renderer.addSprite(&pool[static_cast<std::size_t>(i)]));
+    EXPECT_FALSE(renderer.addSprite(&pool[4000]));
+    EXPECT_EQ(list.count(), 4000);
+    Rect out;
+    EXPECT_FALSE(renderer.render(out));  // no application: nothing to draw into
+}
+
+class RecordingRenderer : public Renderer {
+public:
+    bool onAttach() override {
+        attached = true;
+        return false;
+    }
+    bool attached = false;
+};
+
+TEST(Renderer, AttachAnswersTheDerivedHookAndBaseHooksDoNothing) {
+    RecordingRenderer renderer;
+    EXPECT_FALSE(renderer.attach(nullptr, nullptr, nullptr, nullptr));
+    EXPECT_TRUE(renderer.attached);
+    EXPECT_TRUE(renderer.keyDown(13));
+    EXPECT_TRUE(renderer.leftButtonDown(1, 2));
+    EXPECT_TRUE(renderer.exit());
+    renderer.setState(5);
+    EXPECT_EQ(renderer.state(), 5);
+}
+
+}  // namespace
