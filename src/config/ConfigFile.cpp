@@ -2,24 +2,8 @@
 
 #include "config/ConfigParser.h"
 #include "config/ConfigValue.h"
+#include "config/FileBytes.h"
 #include "config/Scramble.h"
-
-#include <cstdio>
-#include <memory>
-
-namespace {
-
-// Plain stdio: streams would throw on a folder given as the file.
-bool readWholeFile(const std::filesystem::path& file, std::vector<uint8_t>& bytes) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
-    if (!in) return false;
-    uint8_t chunk[4096];
-    size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, in.get())) > 0) bytes.insert(bytes.end(), chunk, chunk + got);
-    return !std::ferror(in.get());
-}
-
-}  // namespace
 
 void ConfigFile::clear() {
     entries_.clear();
@@ -29,7 +13,7 @@ void ConfigFile::clear() {
 bool ConfigFile::loadScrambled(const std::filesystem::path& file, uint8_t startValue) {
     clear();
     std::vector<uint8_t> bytes;
-    if (!readWholeFile(file, bytes)) return false;
+    if (!readFileBytes(file, bytes)) return false;
     return parseScrambled(bytes, startValue);
 }
 

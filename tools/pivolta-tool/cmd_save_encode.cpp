@@ -1,0 +1,46 @@
+// save-encode N IN OUT: scrambles plain record bytes as save file number N.
+#include "ToolCommand.h"
+#include "config/AtomicFile.h"
+#include "config/FileBytes.h"
+#include "config/SaveFile.h"
+#include "config/Scramble.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+bool parseFileNumber(const char* text, int32_t& number) {
+    errno = 0;
+    char* end = nullptr;
+    long parsed = std::strtol(text, &end, 10);
+    if (errno != 0 || end == text || *end != '\0' || parsed < INT32_MIN || parsed > INT32_MAX) return false;
+    number = int32_t(parsed);
+    return true;
+}
+
+int runSaveEncode(int argc, char** argv) {
+    int32_t number = 0;
+    if (argc != 4 || !parseFileNumber(argv[1], number)) {
+        std::fprintf(stderr, "usage: pivolta-tool save-encode N IN OUT\n");
+        return 2;
+    }
+    std::vector<uint8_t> bytes;
+    if (!readFileBytes(argv[2], bytes)) {
+        std::fprintf(stderr, "save-encode: cannot read '%s'\n", argv[2]);
+        return 1;
+    }
+    xorScramble(bytes.data(), nullptr, bytes.size(), saveFileStartValue(number));
+    if (!writeFileAtomically(argv[3], bytes)) {
+        std::fprintf(stderr, "save-encode: cannot write '%s'\n", argv[3]);
+        return 1;
+    }
+    return 0;
+}
+
+tool::ToolCommandRegistration reg{{"save-encode", "N IN OUT", &runSaveEncode}};
+
+}  // namespace
