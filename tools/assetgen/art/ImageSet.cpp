@@ -1,0 +1,20 @@
+#include "art/ImageSet.h"
+
+namespace assetgen::art {
+
+ImageSet paintAllImages() {
+    ImageSet images(kImageCount, ArtImage::unused());
+    paintProportionalFont(images);
+    paintGlyphFonts(images);
+    paintScreenChrome(images);
+    paintSidePanel(images);
+    paintPauseMenu(images);
+    paintWidgets(images);
+    paintDialogs(images);
+    paintBoardPieces(images);
+    paintHintPointer(images);
+    paintIndicatorAndBlinds(images);
+    return images;
+}
+
+}  // namespace assetgen::art
