@@ -1,0 +1,332 @@
+#include "app/Application.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/DragAreas.h"
+#include "platform/KeyAction.h"
+#include "platform/TickCount.h"
+#include "platform/VirtualKeys.h"
+
+using platform::MessageKind;
+using platform::MouseButton;
+using platform::WindowMessage;
+
+namespace {
+
+// The clipboard keys arrive through keyDown in place of the key pressed.
+int clipboardKeyFor(int key, bool ctrlDown, bool shiftDown) {
+    if (ctrlDown) {
+        if (key == 'C' || key == vk::Insert) return KEY_COPY;
+        if (key == 'V') return KEY_PASTE;
+        if (key == 'X') return KEY_CUT;
+    } else if (shiftDown) {
+        if (key == vk::Insert) return KEY_PASTE;
+        if (key == vk::Delete) return KEY_CUT;
+    }
+    return key;
+}
+
+}  // namespace
+
+Application::Application(platform::Platform& platform)
+    : platform_(platform), updateTimer_(true, platform) {
+    platform::setTickClock(&platform_);
+}
+
+Application::~Application() { platform::setTickClock(nullptr); }
+
+bool Application::create(std::string_view title, std::string_view /*className*/, int width, int height) {
+    createMusic();
+    switch (platform_.createWindow(title, width, height)) {
+        case platform::WindowResult::NoWindowSystem:
+            platform_.showMessageBox("Error", "Can't register window class");
+            return false;
+        case platform::WindowResult::NoWindow:
+            platform_.showMessageBox("Error", "Can't create window");
+            return false;
+        case platform::WindowResult::Created: break;
+    }
+    title_ = title;
+    clientWidth_ = int16_t(width);
+    clientHeight_ = int16_t(height);
+    backBuffer_ = Surface::create(width, height, 24);
+    // Everything after this draws into the back buffer; without one there is
+    // no game to start.
+    if (!backBuffer_ || !backBuffer_->bits()) return false;
+    platform_.setDragAreas(dragAreas_.data(), dragAreaCount_);
+    if (!init()) {
+        shutdown();
+        return false;
+    }
+    int x = 0, y = 0;
+    platform_.centreWindow(x, y);
+    windowX_ = int16_t(x);
+    windowY_ = int16_t(y);
+    return true;
+}
+
+void Application::show() {
+    present(Rect{0, 0, int16_t(clientWidth_ - 1), int16_t(clientHeight_ - 1)});
+    platform_.showWindow();
+}
+
+int Application::run() {
+    beginRun();
+    while (runUntilFrame()) {
+    }
+    return endRun();
+}
+
+void Application::beginRun() {
+    uint32_t period = 0;
+    if (platform_.minimumTimerPeriod(period) && platform_.beginTimerPeriod(period)) grantedTimerPeriod_ = period;
+    lastFrameTime_ = runStartedAt_ = platform_.ticks();
+}
+
+void Application::dispatchPending() {
+    WindowMessage message;
+    while (!quitRequested_ && platform_.pollMessage(message)) dispatch(message);
+}
+
+bool Application::runUntilFrame() {
+    WindowMessage message;
+    while (!quitRequested_) {
+        if (platform_.pollMessage(message)) {
+            dispatch(message);
+            continue;
+        }
+        const int sinceFrame = int32_t(platform_.ticks() - lastFrameTime_);
+        const int untilDue = frameIntervalMs_ - sinceFrame;
+        platform_.waitForMessage(uint32_t(untilDue > 0 ? untilDue : 0));
+        if (frameIsDue()) return true;
+    }
+    return false;
+}
+
+bool Application::frameIsDue() {
+    const uint32_t now = platform_.ticks();
+    const int elapsed = int32_t(now - lastFrameTime_);
+    if (elapsed < frameIntervalMs_) return false;
+    runFrame(now, elapsed);
+    return true;
+}
+
+void Application::runFrame(uint32_t now, int elapsedMs) {
+    lastFrameTime_ = now;
+    if (showUpdateTime_) {
+        measureUpdate(elapsedMs);
+    } else if (!inactive_) {
+        update(elapsedMs);
+    }
+    followWindowDrag();
+    if (closeAfterMs_ != 0 && !closeSent_ && now - runStartedAt_ >= closeAfterMs_) {
+        closeSent_ = true;
+        close();
+    }
+}
+
+void Application::measureUpdate(int elapsedMs) {
+    updateTimer_.resetIntervals();
+    updateTimer_.start();
+    if (!inactive_) update(elapsedMs);
+    updateMsSum_ += updateTimer_.stop();
+    updateCount_ += 1;
+    if (updateCount_ > 10 || updateMsSum_ > 500) {
+        averageUpdateMs_ = updateMsSum_ / updateCount_;
+        updateMsSum_ = 0;
+        updateCount_ = 0;
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f ms", averageUpdateMs_);
+    platform_.setWindowTitle(text);
+}
+
+// Only back ends whose window manager did not take the drag itself get here:
+// the window follows the pointer at the frame rate, keeping the grabbed point
+// under it.
+void Application::followWindowDrag() {
+    if (!windowDragActive_ || fullScreen_) return;
+    int cursorX = 0, cursorY = 0;
+    platform_.cursorPosition(cursorX, cursorY);
+    windowX_ = int16_t(windowX_ + cursorX - pressX_);
+    windowY_ = int16_t(windowY_ + cursorY - pressY_);
+    platform_.moveWindow(windowX_, windowY_);
+}
+
+int Application::endRun() {
+    shutdown();
+    releaseCursorConfinement();
+    if (grantedTimerPeriod_ != 0) platform_.endTimerPeriod(grantedTimerPeriod_);
+    grantedTimerPeriod_ = 0;
+    return quitCode_;
+}
+
+void Application::dispatch(const WindowMessage& message) {
+    const bool left = message.button == MouseButton::Left;
+    switch (message.kind) {
+        case MessageKind::Close:
+            quitRequested_ = true;
+            quitCode_ = 0;
+            break;
+        case MessageKind::Activate: onActivate(); break;
+        case MessageKind::Deactivate: onDeactivate(); break;
+        case MessageKind::Paint: present(message.area); break;
+        case MessageKind::KeyDown: onKeyDown(message); break;
+        case MessageKind::KeyUp: onKeyUp(message.key); break;
+        case MessageKind::Character: character(message.key); break;
+        case MessageKind::MouseMove:
+            if (leftButtonHeld_) leftDrag(message.x, message.y);
+            mouseMove(message.x, message.y);
+            break;
+        case MessageKind::ButtonDown:
+            if (left) onLeftButtonDown(message.x, message.y);
+            else rightButtonDown(message.x, message.y);
+            break;
+        case MessageKind::ButtonUp:
+            if (left) onLeftButtonUp(message.x, message.y);
+            else rightButtonUp(message.x, message.y);
+            break;
+        case MessageKind::DoubleClick:
+            if (left) leftDoubleClick(message.x, message.y);
+            else rightDoubleClick(message.x, message.y);
+            break;
+    }
+}
+
+void Application::onActivate() {
+    activate();
+    resumeMusic();
+    setCursorState(cursorShown_, true);
+}
+
+void Application::onDeactivate() {
+    deactivate();
+    pauseMusic();
+    releaseCursorConfinement();
+}
+
+void Application::onKeyDown(const WindowMessage& message) {
+    // With Num Lock on the keypad digits type digits; they arrive as
+    // characters only, so a digit never also moves the cursor.
+    if (message.numLock && vk::isNumpadDigit(message.key)) return;
+    if (message.key == vk::Control) ctrlDown_ = true;
+    if (message.key == vk::Shift) shiftDown_ = true;
+    keyDown(clipboardKeyFor(message.key, ctrlDown_, shiftDown_));
+}
+
+void Application::onKeyUp(int key) {
+    keyUp(key);
+    if (key == vk::Control) ctrlDown_ = false;
+    if (key == vk::Shift) shiftDown_ = false;
+}
+
+void Application::onLeftButtonDown(int x, int y) {
+    pressX_ = int16_t(x);
+    pressY_ = int16_t(y);
+    if (platform::isDragPoint(x, y, dragAreas_.data(), dragAreaCount_)) {
+        windowDragActive_ = true;
+        return;
+    }
+    leftButtonHeld_ = true;
+    leftButtonDown(x, y);
+}
+
+void Application::onLeftButtonUp(int x, int y) {
+    if (windowDragActive_) {
+        windowDragActive_ = false;
+        return;
+    }
+    leftButtonHeld_ = false;
+    leftButtonUp(x, y);
+}
+
+void Application::present(const Rect& rect) {
+    if (!backBuffer_ || !backBuffer_->bits()) return;
+    platform_.present(backBuffer_->bits(), int(backBuffer_->pitch()), backBuffer_->width, backBuffer_->height, rect);
+}
+
+bool Application::setFullScreen(bool on) {
+    const bool answer = on ? enterFullScreen() : leaveFullScreen();
+    setCursorState(cursorShown_, clipRequested_);
+    return answer;
+}
+
+bool Application::enterFullScreen() {
+    if (fullScreen_) return true;
+    if (!fullScreenAllowed_ || !platform_.setFullScreen(true)) return false;
+    fullScreen_ = true;
+    return true;
+}
+
+bool Application::leaveFullScreen() {
+    if (fullScreen_) platform_.setFullScreen(false);
+    fullScreen_ = false;
+    int x = 0, y = 0;
+    platform_.centreWindow(x, y);
+    windowX_ = int16_t(x);
+    windowY_ = int16_t(y);
+    return true;
+}
+
+void Application::minimize(bool restore) {
+    inactive_ = !restore;
+    if (restore) platform_.restoreWindow();
+    else platform_.minimizeWindow();
+    if (inactive_) releaseCursorConfinement();
+}
+
+void Application::close() {
+    platform_.requestClose();
+    releaseCursorConfinement();
+}
+
+bool Application::addDragArea(const Rect& rect) {
+    if (dragAreaCount_ >= maxDragAreas) return false;
+    dragAreas_[std::size_t(dragAreaCount_++)] = rect;
+    platform_.setDragAreas(dragAreas_.data(), dragAreaCount_);
+    return true;
+}
+
+void Application::setCursorState(bool show, bool clip) {
+    clipRequested_ = clip;
+    if (show == cursorShown_) return;
+    cursorShown_ = show;
+    platform_.showCursor(show);
+    present(Rect{0, 0, int16_t(clientWidth_ - 1), int16_t(clientHeight_ - 1)});
+    if (!show && !fullScreen_ && clip) platform_.confineCursor(true);
+    else releaseCursorConfinement();
+}
+
+void Application::releaseCursorConfinement() { platform_.confineCursor(false); }
+
+int Application::getClipboardText(char* buffer, int maxLength) {
+    if (!buffer || maxLength < 1) return 0;
+    std::string text;
+    if (!platform_.clipboardText(text)) return 0;
+    std::size_t count = 0;
+    while (count < text.size() && count < std::size_t(maxLength) && text[count] != '\0') {
+        buffer[count] = text[count];
+        ++count;
+    }
+    buffer[count] = '\0';
+    return int(count);
+}
+
+int Application::setClipboardText(const char* text, int length) {
+    if (!text) return 0;
+    const std::size_t limit = length < 1 ? std::strlen(text) : std::size_t(length);
+    const std::size_t count = strnlen(text, limit);
+    if (!platform_.setClipboardText(std::string_view(text, count))) return 0;
+    return int(count);
+}
+
+int runApplication(Application& application) {
+    if (!application.create("Pivolta", "Pivolta", 800, 600)) {
+        application.platform().showMessageBox("Alert", "Cannot innitialize the application! Please reinstall.");
+        return 1;
+    }
+    application.show();
+    application.run();
+    return 0;
+}

@@ -1,0 +1,166 @@
+#pragma once
+// The framework half of the program: it owns the window (through the
+// platform), the 24-bit back buffer and the frame pacing, and turns window
+// messages into the event hooks below. The game half (GameApplication)
+// overrides the hooks; everything the screens may ask of the application
+// (present, full screen, minimise, close, drag areas, clipboard, cursor) is
+// virtual so that code in lower layers can call it through a pointer.
+//
+// Main loop: messages are handled as soon as they arrive; when the queue is
+// empty the loop waits on it for at most one frame interval, and a frame runs
+// once frameIntervalMs (30) have passed since the last one. update() is not
+// called while the window is inactive, but frames keep being paced, so the
+// first update after re-activation is told the whole time since the last
+// frame.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/FrameTimer.h"
+#include "app/GameStatus.h"
+#include "gfx/Presenter.h"
+#include "gfx/Rect.h"
+#include "gfx/Surface.h"
+#include "platform/Platform.h"
+
+class Application : public Presenter {
+public:
+    static constexpr int maxDragAreas = 10;
+
+    explicit Application(platform::Platform& platform);
+    ~Application() override;
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Event hooks; the base versions do nothing.
+    virtual bool init() { return false; }
+    virtual void shutdown() {}
+    virtual void update(int /*elapsedMs*/) {}
+    virtual void leftButtonDown(int /*x*/, int /*y*/) {}
+    virtual void leftDoubleClick(int /*x*/, int /*y*/) {}
+    virtual void rightDoubleClick(int /*x*/, int /*y*/) {}
+    virtual void leftButtonUp(int /*x*/, int /*y*/) {}
+    virtual void leftDrag(int /*x*/, int /*y*/) {}
+    virtual void keyDown(int /*key*/) {}
+    virtual void keyUp(int /*key*/) {}
+    virtual void character(int /*code*/) {}
+    virtual void activate() { inactive_ = false; }
+    virtual void deactivate() { inactive_ = true; }
+    virtual void mouseMove(int /*x*/, int /*y*/) {}
+    virtual void rightButtonDown(int /*x*/, int /*y*/) {}
+    virtual void rightButtonUp(int /*x*/, int /*y*/) {}
+
+    // Opens the window, makes the back buffer and calls init(). False (after
+    // its own message box where it has one) when anything fails; a failed
+    // init() has had shutdown() called.
+    bool create(std::string_view title, std::string_view className, int width, int height);
+    void show();
+    int run();  // the main loop; answers the quit code
+
+    // The loop in pieces, for runs driven from outside (headless scripts).
+    void beginRun();
+    void dispatchPending();       // handles every queued message, no waiting
+    bool runUntilFrame();         // handles messages and waits until a frame has run; false after quit
+    int endRun();                 // shutdown and clean-up after the quit message
+    bool quitRequested() const { return quitRequested_; }
+
+    // The window procedure: one message to the hooks.
+    void dispatch(const platform::WindowMessage& message);
+
+    // Services for the screens.
+    void present(const Rect& rect) override;
+    virtual bool setFullScreen(bool on);
+    virtual void minimize(bool restore);
+    virtual void close();
+    virtual bool addDragArea(const Rect& rect);
+    virtual void setCursorState(bool show, bool clip);
+    virtual int getClipboardText(char* buffer, int maxLength);
+    virtual int setClipboardText(const char* text, int length);
+    bool enterFullScreen();
+    bool leaveFullScreen();
+    void setFrameInterval(int ms) { frameIntervalMs_ = ms; }
+    void setShowUpdateTime(bool on) { showUpdateTime_ = on; }
+
+    // What a headless run's dump reports; filled in by the game half.
+    virtual GameStatus status() const { return {}; }
+
+    // --windowed: full screen requests are answered false and ignored.
+    void setFullScreenAllowed(bool allowed) { fullScreenAllowed_ = allowed; }
+    // Smoke tests: the loop closes the window itself after this much time.
+    void closeAfter(uint32_t ms) { closeAfterMs_ = ms; }
+
+    Surface* backBuffer() override { return backBuffer_.get(); }
+    platform::Platform& platform() const { return platform_; }
+    bool isInactive() const { return inactive_; }
+    bool isFullScreen() const { return fullScreen_; }
+    bool isCursorShown() const { return cursorShown_; }
+    bool isWindowDragActive() const { return windowDragActive_; }
+    int clientWidth() const { return clientWidth_; }
+    int clientHeight() const { return clientHeight_; }
+    int windowX() const { return windowX_; }
+    int windowY() const { return windowY_; }
+    int dragAreaCount() const { return dragAreaCount_; }
+    int frameInterval() const { return frameIntervalMs_; }
+    double averageUpdateMs() const { return averageUpdateMs_; }
+
+protected:
+    // Made first thing in create(); the game half owns the music player.
+    virtual void createMusic() {}
+    // The music follows the window's activation; the game half owns it.
+    virtual void pauseMusic() {}
+    virtual void resumeMusic() {}
+
+private:
+    void onKeyDown(const platform::WindowMessage& message);
+    void onKeyUp(int key);
+    void onLeftButtonDown(int x, int y);
+    void onLeftButtonUp(int x, int y);
+    void onActivate();
+    void onDeactivate();
+    void runFrame(uint32_t now, int elapsedMs);
+    void measureUpdate(int elapsedMs);
+    void followWindowDrag();
+    void releaseCursorConfinement();
+    bool frameIsDue();
+
+    platform::Platform& platform_;
+    int16_t clientWidth_ = 0;
+    int16_t clientHeight_ = 0;
+    int16_t windowX_ = 0;
+    int16_t windowY_ = 0;
+    bool inactive_ = false;
+    bool cursorShown_ = true;
+    bool clipRequested_ = true;
+    std::unique_ptr<Surface> backBuffer_;
+    uint32_t lastFrameTime_ = 0;
+    int frameIntervalMs_ = 30;
+    std::string title_;
+    FrameTimer updateTimer_;
+    double averageUpdateMs_ = 0;
+    double updateMsSum_ = 0;
+    double updateCount_ = 0;
+    bool showUpdateTime_ = true;
+    bool windowDragActive_ = false;
+    bool leftButtonHeld_ = false;
+    int16_t pressX_ = 0;
+    int16_t pressY_ = 0;
+    bool fullScreen_ = false;
+    bool fullScreenAllowed_ = true;
+    bool ctrlDown_ = false;
+    bool shiftDown_ = false;
+    std::array<Rect, maxDragAreas> dragAreas_{};
+    int16_t dragAreaCount_ = 0;
+
+    bool quitRequested_ = false;
+    int quitCode_ = 0;
+    uint32_t grantedTimerPeriod_ = 0;
+    uint32_t runStartedAt_ = 0;
+    uint32_t closeAfterMs_ = 0;
+    bool closeSent_ = false;
+};
+
+// The entry point's part: create, show, run. Answers the process exit code:
+// 1 after the "Alert" box when the application cannot be created, else 0.
+int runApplication(Application& application);

@@ -1,0 +1,25 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+// pivolta [--data DIR] [--save-dir DIR] [--windowed] [--version] [--help]
+// pivolta --headless --script FILE [--shots DIR] [--data DIR] [--save-dir DIR]
+// --smoke-test MS makes the windowed program close itself after MS ms and
+// report how many frames reached the screen.
+struct CommandLine {
+    std::filesystem::path data;
+    std::filesystem::path saveDir;
+    std::filesystem::path script;
+    std::filesystem::path shots;
+    bool windowed = false;
+    bool version = false;
+    bool help = false;
+    bool headless = false;
+    int smokeTestMs = 0;
+};
+
+// False with a one-line reason for unknown options, missing values and
+// combinations that make no sense (a script without --headless and so on).
+bool parseCommandLine(int argc, const char* const* argv, CommandLine& options, std::string& error);
+
+std::string usageText();

@@ -1,0 +1,57 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+
+#include "app/Application.h"
+
+class BitmapStore;
+class MinimalScene;
+class RectList;
+class SceneImages;
+class SpriteList;
+
+// Where the game reads its data and keeps its saves.
+struct GameFolders {
+    std::filesystem::path data;  // empty: the working folder
+    std::filesystem::path save;  // empty: no saving
+};
+
+// The game half of the application: loads the bitmap store, creates the
+// sprite and dirty-rectangle lists and the screen (a Renderer), and forwards
+// every event hook to that screen.
+class GameApplication : public Application {
+public:
+    static constexpr int listCapacity = 4000;
+    static constexpr int runtimeImageSlots = 10;
+
+    GameApplication(platform::Platform& platform, GameFolders folders);
+    ~GameApplication() override;
+
+    bool init() override;
+    void shutdown() override;
+    void update(int elapsedMs) override;
+    void leftButtonDown(int x, int y) override;
+    void leftDoubleClick(int x, int y) override;
+    void rightDoubleClick(int x, int y) override;
+    void leftButtonUp(int x, int y) override;
+    void keyDown(int key) override;
+    void keyUp(int key) override;
+    void character(int code) override;
+    void mouseMove(int x, int y) override;
+    void rightButtonDown(int x, int y) override;
+    void rightButtonUp(int x, int y) override;
+    GameStatus status() const override;
+
+    const GameFolders& folders() const { return folders_; }
+    const BitmapStore* bitmapStore() const { return bitmapStore_.get(); }
+    const MinimalScene* scene() const { return screenManager_.get(); }
+
+private:
+    GameFolders folders_;
+    // Declared in creation order so they go in reverse.
+    std::unique_ptr<BitmapStore> bitmapStore_;
+    std::unique_ptr<SceneImages> images_;
+    std::unique_ptr<SpriteList> spriteList_;
+    std::unique_ptr<RectList> rectList_;
+    std::unique_ptr<MinimalScene> screenManager_;
+};

@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/WindowMessage.h"
+
+// The language of headless runs: one command a line, '#' starts a comment
+// (except inside the text of `type`).
+//
+//   frames N              run N frames (30 ms of virtual time each)
+//   wait MS               let MS ms of virtual time pass, frames running
+//   move X Y              pointer moved
+//   down X Y [left|right] button pressed;  up X Y [left|right] released
+//   click X Y [left|right]  down, one frame, up, one frame
+//   dclick X Y            a left double click, with a frame after each part
+//   key NAME              key down and up: a letter, a digit, ESC, ENTER,
+//                         SPACE, LEFT, RIGHT, UP, DOWN, HOME, END, BACKSPACE,
+//                         DELETE, F12 or a decimal virtual-key code
+//   type TEXT             the characters of TEXT typed
+//   shot NAME             the back buffer saved as NAME(.png) in the shots folder
+//   dump                  one status line
+//   expect KEY VALUE      a status field must have VALUE, else the run fails
+//   quit                  the window closed as its close button does
+enum class ScriptOp { Frames, Wait, Move, Down, Up, Click, DoubleClick, Key, Type, Shot, Dump, Expect, Quit };
+
+struct ScriptCommand {
+    ScriptOp op = ScriptOp::Dump;
+    int line = 0;
+    int a = 0;  // N, MS, X, virtual key, expected value
+    int b = 0;  // Y
+    platform::MouseButton button = platform::MouseButton::Left;
+    std::string text;  // TEXT (as written, UTF-8), shot file name, status key
+};
+
+struct ScriptError {
+    int line = 0;
+    std::string message;
+};
+
+// The whole script or the first error; nothing runs before all of it parsed.
+bool parseScript(std::string_view source, std::vector<ScriptCommand>& commands, ScriptError& error);
+
+// The virtual key for a `key` name; -1 for an unknown name.
+int scriptKeyCode(std::string_view name);
