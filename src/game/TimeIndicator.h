@@ -1,0 +1,48 @@
+#pragma once
+// The bar of 50 segments below the board. It runs down with turns (and in
+// the Arcade mode with time), fills up with matches, and the game is over
+// when it is empty. Its colour turns from green to yellow to red as it falls.
+#include <cstdint>
+
+#include "gfx/ColourRamp.h"
+#include "gfx/Sprite.h"
+
+class TimeIndicator {
+public:
+    static constexpr int kSegments = 50;
+    enum Colour { Red = 0, Yellow = 1, Green = 2 };
+
+    TimeIndicator();
+
+    // base is the game's indicatorBase (the maximum is base * 100); a base
+    // below 1 counts as 1 so no rule divides by zero.
+    void setUp(int32_t base, int32_t start, int32_t decrement, int32_t period);
+    // One period step: every `period` calls the value drops by `decrement`.
+    void tick();
+    void add(int32_t amount);
+    int32_t subtract(int32_t amount);
+    void set(int32_t amount);
+    bool isLow() const { return value_ < redBelow_; }
+    // Shows the lit segments in the colour of the value.
+    void redraw();
+
+    int32_t value() const { return value_; }
+    int32_t base() const { return base_; }
+    int32_t maximum() const { return base_ * 100; }
+    bool isFull() const { return value_ == maximum(); }
+    int litSegments() const;
+    Colour colour() const;
+
+    Sprite segmentsTop[kSegments];
+    Sprite segmentsBottom[kSegments];
+
+private:
+    int32_t value_ = 0;
+    uint16_t period_ = 1;
+    uint16_t countdown_ = 1;
+    int32_t decrement_ = 0;
+    int32_t greenFrom_ = 56;
+    int32_t redBelow_ = 27;
+    int32_t base_ = 1;
+    ColourRamp tints_[4];
+};
