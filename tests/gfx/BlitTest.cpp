@@ -411,3 +411,58 @@ TEST(ImageToImage, OpaqueAndMaskedComposeIntoAnImageWithTheSameRules) {
 }
 
 }  // namespace
+
+namespace {
+
+// Placement model: destination pixel (X, Y) shows source pixel (X - x + shift,
+// Y - y + shift) when it lies on the target, inside the clip (or the drawn
+// extent) and the source pixel exists.
+void expectModelPlacement(const Surface& surface, const Image& image, int x, int y, const Rect* clip, bool smooth,
+                          uint32_t background, const std::string& where) {
+    const int shift = smooth ? 1 : 0;
+    const int drawnW = image.width - shift, drawnH = image.height - shift;
+    int mismatches = 0;
+    for (int Y = 0; Y < surface.height; ++Y)
+        for (int X = 0; X < surface.width; ++X) {
+            const int sx = X - x, sy = Y - y;
+            bool inside = clip ? clip->contains(X, Y) : (sx >= 0 && sy >= 0 && sx < drawnW && sy < drawnH);
+            inside = inside && sx >= 0 && sy >= 0 && sx < drawnW && sy < drawnH;
+            const uint32_t expected = inside ? pixelAt(image, sx + shift, sy + shift) : background;
+            mismatches += pixelAt(surface, X, Y) != expected;
+        }
+    EXPECT_EQ(mismatches, 0) << where;
+}
+
+TEST(BlitPlacement, RandomPlacementsAndClipsMatchAPixelByPixelModel) {
+    uint32_t seed = 12345;
+    auto next = [&seed](int below) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % static_cast<uint32_t>(below));
+    };
+    for (int round = 0; round < 300; ++round) {
+        const int w = 2 + next(30), h = 2 + next(30);
+        auto image = newImage(w, h, 0, 2);
+        for (int py = 0; py < h; ++py)
+            for (int px = 0; px < w; ++px) setPixel(*image, px, py, 0x010000u * (px + 1) + 0x000100u * (py + 1) + 1);
+        const int x = next(90) - 30, y = next(70) - 30;
+        std::optional<Rect> clip;
+        if (next(2)) {
+            const int left = x + next(w + 10) - 5, top = y + next(h + 10) - 5;
+            clip = Rect{static_cast<int16_t>(left), static_cast<int16_t>(top),
+                        static_cast<int16_t>(left + next(w + 5)), static_cast<int16_t>(top + next(h + 5))};
+        }
+        const bool smooth = next(2) == 1;
+        auto surface = filledSurface(40, 30, 0);
+        surface->lock();
+        if (smooth) {
+            blitMaskedSmooth(*surface, *image, x, y, clip ? &*clip : nullptr, 0, 0);
+        } else {
+            blitOpaque(*surface, *image, x, y, clip ? &*clip : nullptr);
+        }
+        surface->unlock();
+        expectModelPlacement(*surface, *image, x, y, clip ? &*clip : nullptr, smooth, 0,
+                             "round " + std::to_string(round));
+    }
+}
+
+}  // namespace
