@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "art/Fonts.h"
 #include "art/TriangleGeometry.h"
@@ -195,12 +196,105 @@ bool dialogScreen(const ImageSet& images, const std::string& path) {
     return screen.write(path);
 }
 
+// Pictures side by side on a backdrop, magnified, wrapping at the sheet's width.
+bool sheet(const ImageSet& images, const std::vector<int>& numbers, int scale, uint32_t backdrop,
+           const std::string& to) {
+    constexpr int kWidth = 1000;
+    int x = 4, y = 4, rowHeight = 0;
+    std::vector<std::array<int, 3>> places;
+    for (int n : numbers) {
+        const ArtImage& img = images[size_t(n)];
+        if (x + img.width * scale + 4 > kWidth && x > 4) {
+            x = 4;
+            y += rowHeight + 4;
+            rowHeight = 0;
+        }
+        places.push_back({n, x, y});
+        x += img.width * scale + 4;
+        rowHeight = std::max(rowHeight, img.height * scale);
+    }
+    const int height = y + rowHeight + 4;
+    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, height);
+    cairo_t* cr = cairo_create(target);
+    cairo_set_source_rgb(cr, ((backdrop >> 16) & 0xFF) / 255.0, ((backdrop >> 8) & 0xFF) / 255.0, (backdrop & 0xFF) / 255.0);
+    cairo_paint(cr);
+    for (const auto& [n, px, py] : places) {
+        const ArtImage& img = images[size_t(n)];
+        cairo_surface_t* pic = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, img.width, img.height);
+        unsigned char* data = cairo_image_surface_get_data(pic);
+        const int stride = cairo_image_surface_get_stride(pic);
+        for (int j = 0; j < img.height; ++j) {
+            for (int i = 0; i < img.width; ++i) {
+                const size_t s = size_t(j) * img.width + i;
+                uint32_t r = 0, g = 0, b = 0;
+                if (img.type == DrawType::Palette) r = g = b = img.pixels[s];
+                else if (img.type != DrawType::Shadow) { b = img.pixels[s * 3]; g = img.pixels[s * 3 + 1]; r = img.pixels[s * 3 + 2]; }
+                const uint32_t a = img.mask.empty() ? 255 : 255u - img.mask[s];
+                reinterpret_cast<uint32_t*>(data + j * stride)[i] = a << 24 | (r * a / 255) << 16 | (g * a / 255) << 8 | (b * a / 255);
+            }
+        }
+        cairo_surface_mark_dirty(pic);
+        cairo_save(cr);
+        cairo_translate(cr, px, py);
+        cairo_scale(cr, scale, scale);
+        cairo_set_source_surface(cr, pic, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        cairo_surface_destroy(pic);
+    }
+    cairo_destroy(cr);
+    const bool ok = cairo_surface_write_to_png(target, to.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(target);
+    return ok;
+}
+
+std::vector<int> range(std::initializer_list<std::pair<int, int>> spans) {
+    std::vector<int> out;
+    for (const auto& [a, b] : spans)
+        for (int n = a; n <= b; ++n) out.push_back(n);
+    return out;
+}
+
+// A magnified part of a written PNG, to judge small pieces.
+bool zoom(const std::string& from, int x, int y, int w, int h, int scale, const std::string& to) {
+    cairo_surface_t* source = cairo_image_surface_create_from_png(from.c_str());
+    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w * scale, h * scale);
+    cairo_t* cr = cairo_create(target);
+    cairo_scale(cr, scale, scale);
+    cairo_set_source_surface(cr, source, -x, -y);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    const bool ok = cairo_surface_write_to_png(target, to.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(target);
+    cairo_surface_destroy(source);
+    return ok;
+}
+
 }  // namespace
 
 bool writeMockScreens(const ImageSet& images, const std::filesystem::path& folder) {
     bool ok = true;
     for (int sc = 0; sc < 3; ++sc) ok = gameScreen(images, sc, (folder / ("mock-game" + std::to_string(sc) + ".png")).string()) && ok;
     ok = dialogScreen(images, (folder / "mock-dialog.png").string()) && ok;
+    const std::string game0 = (folder / "mock-game0.png").string();
+    ok = zoom(game0, 300, 30, 260, 200, 3, (folder / "zoom-board.png").string()) && ok;
+    ok = zoom(game0, 0, 340, 300, 260, 2, (folder / "zoom-panel.png").string()) && ok;
+    ok = zoom((folder / "mock-game2.png").string(), 300, 30, 200, 160, 4, (folder / "zoom-board2.png").string()) && ok;
+    ok = sheet(images, range({{22, 57}}), 2, 0x202040, (folder / "sheet-gold-font.png").string()) && ok;
+    ok = sheet(images, range({{662, 708}}), 3, 0xF2E2BD, (folder / "sheet-label-font.png").string()) && ok;
+    ok = sheet(images, range({{0, 0}}), 1, 0x000000, (folder / "sheet-font0.png").string()) && ok;
+    ok = sheet(images, range({{65, 80}, {83, 88}, {112, 113}, {137, 138}, {176, 177}, {183, 183}}), 2, 0x303050,
+               (folder / "sheet-controls.png").string()) && ok;
+    ok = sheet(images, range({{166, 175}, {182, 182}, {186, 189}, {193, 246}, {257, 259}}), 2, 0xF2E2BD,
+               (folder / "sheet-plates.png").string()) && ok;
+    ok = sheet(images, range({{272, 343}}), 2, 0x000060, (folder / "sheet-turning0.png").string()) && ok;
+    ok = sheet(images, range({{488, 583}, {631, 651}}), 2, 0x000060, (folder / "sheet-layers.png").string()) && ok;
+    ok = sheet(images, range({{58, 61}, {260, 270}, {595, 595}, {652, 652}, {659, 661}}), 1, 0xF2E2BD,
+               (folder / "sheet-dialog-bits.png").string()) && ok;
+    ok = sheet(images, range({{584, 594}, {609, 630}}), 2, 0x304060, (folder / "sheet-hint-blinds.png").string()) && ok;
+    ok = sheet(images, range({{596, 597}, {634, 634}, {654, 658}}), 1, 0x000000, (folder / "sheet-pictures.png").string()) && ok;
     return ok;
 }
 

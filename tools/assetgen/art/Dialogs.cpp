@@ -63,8 +63,7 @@ ArtImage shadowEdge(int width, int height, bool horizontal) {
 ArtImage title(const char* words, double size) {
     Canvas canvas(300, 40);
     cairo_t* cr = canvas.cr();
-    TextStyle style{Face::SerifBold, size, 0, Align::Centre};
-    while (textWidth(cr, words, style) > 290) style.size -= 1;
+    const TextStyle style = fitted(cr, words, {Face::SerifBold, size, 0, Align::Centre}, 290);
     drawGoldText(cr, words, 150, 20 + style.size * 0.36, style);
     return canvas.toMasked();
 }
@@ -83,7 +82,7 @@ ArtImage logo() {
 ArtImage inkLine(const char* text) {
     Canvas canvas(300, 50);
     cairo_t* cr = canvas.cr();
-    drawText(cr, text, 150, 31, {Face::SerifBoldItalic, 18, 0x6A3A10, Align::Centre});
+    drawText(cr, text, 150, 31, fitted(cr, text, {Face::SerifBoldItalic, 18, 0x6A3A10, Align::Centre}, 290));
     cairo_move_to(cr, 60, 40);
     cairo_line_to(cr, 240, 40);
     setColour(cr, colours::kGoldDark, 0.5);
@@ -168,7 +167,7 @@ void mouseIcon(cairo_t* cr, double x, double y, bool leftLit) {
 
 struct TipCanvas {
     TipCanvas() : canvas(457, 270) {
-        paintParchment(canvas.cr(), 0, 0, 457, 270, 654);
+        paintParchment(canvas.cr(), 0, 0, 457, 270, 654, false);
         card(canvas.cr(), 18, 16, 421, 160);
     }
     Canvas canvas;

@@ -98,15 +98,15 @@ void paintNightBackdrop(cairo_t* cr, int width, int height, uint32_t seed) {
     paintNoise(cr, 0, 0, width, height, seed * 7 + 2, width * height / 60, 0x000000, 0.08);
 }
 
-void paintParchment(cairo_t* cr, double x, double y, double w, double h, uint32_t seed) {
+void paintParchment(cairo_t* cr, double x, double y, double w, double h, uint32_t seed, bool vignette) {
     cairo_save(cr);
     cairo_rectangle(cr, x, y, w, h);
     cairo_clip(cr);
     cairo_pattern_t* base = cairo_pattern_create_radial(x + w / 2, y + h / 2, 0, x + w / 2, y + h / 2,
                                                         std::hypot(w, h) / 2);
-    addStop(base, 0.0, 0xF7EACB);
+    addStop(base, 0.0, vignette ? 0xF7EACB : colours::kParchment);
     addStop(base, 0.7, colours::kParchment);
-    addStop(base, 1.0, colours::kParchmentDark);
+    addStop(base, 1.0, vignette ? colours::kParchmentDark : colours::kParchment);
     cairo_set_source(cr, base);
     cairo_paint(cr);
     cairo_pattern_destroy(base);
@@ -143,6 +143,11 @@ double textWidth(cairo_t* cr, std::string_view text, const TextStyle& style) {
     const std::string s(text);
     cairo_text_extents(cr, s.c_str(), &extents);
     return extents.x_advance;
+}
+
+TextStyle fitted(cairo_t* cr, std::string_view text, TextStyle style, double maxWidth) {
+    while (style.size > 6 && textWidth(cr, text, style) > maxWidth) style.size -= 0.5;
+    return style;
 }
 
 double drawText(cairo_t* cr, std::string_view text, double x, double y, const TextStyle& style) {

@@ -39,7 +39,9 @@ cairo_pattern_t* silverPattern(double x0, double y0, double x1, double y1);
 void paintNightBackdrop(cairo_t* cr, int width, int height, uint32_t seed);
 
 // A warm parchment surface with fibres and blotches over the rectangle.
-void paintParchment(cairo_t* cr, double x, double y, double w, double h, uint32_t seed);
+// With vignette the edges darken (a sheet of its own); without, the surface
+// stays even so a picture can sit on the dialog's sheet without a visible seam.
+void paintParchment(cairo_t* cr, double x, double y, double w, double h, uint32_t seed, bool vignette = true);
 
 // Deterministic noise: speckles of the given colour over the rectangle.
 void paintNoise(cairo_t* cr, double x, double y, double w, double h, uint32_t seed, int count,
@@ -59,6 +61,8 @@ double drawText(cairo_t* cr, std::string_view text, double x, double y, const Te
 // Text path only (for gradient fills and outlines), same placement as drawText.
 void textPath(cairo_t* cr, std::string_view text, double x, double y, const TextStyle& style);
 double textWidth(cairo_t* cr, std::string_view text, const TextStyle& style);
+// The style made smaller, in half-pixel steps, until the text fits maxWidth.
+TextStyle fitted(cairo_t* cr, std::string_view text, TextStyle style, double maxWidth);
 
 // Gold lettering with a dark outline and soft shadow, baseline at y.
 void drawGoldText(cairo_t* cr, std::string_view text, double x, double y, const TextStyle& style);

@@ -69,7 +69,8 @@ ArtImage rightEdge() {
 
 ArtImage entry(const char* word) {
     Canvas canvas(kEntryWidth, kEntryHeight);
-    drawGoldText(canvas.cr(), word, kEntryWidth / 2.0, 16.5, {Face::SerifBold, 16, 0, Align::Centre});
+    const TextStyle style = fitted(canvas.cr(), word, {Face::SerifBold, 16, 0, Align::Centre}, kEntryWidth - 6);
+    drawGoldText(canvas.cr(), word, kEntryWidth / 2.0, 16.5, style);
     return canvas.toMasked();
 }
 

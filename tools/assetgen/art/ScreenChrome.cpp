@@ -48,7 +48,7 @@ ArtImage boardBackdrop() {
     cairo_t* cr = canvas.cr();
     paintNightBackdrop(cr, 500, 600, 62);
     // The largest board covers x 5..485, y 36..516 of this picture.
-    paintWell(cr, 1, 31, 489, 490, 8);
+    paintWell(cr, 2, 31, 486, 490, 8);
     // The time bar: 50 segments from x -1 at y 538, 16 high.
     paintWell(cr, 1, 534, 494, 24, 5);
     return canvas.toOpaque();

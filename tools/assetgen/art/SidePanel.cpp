@@ -77,7 +77,22 @@ ArtImage sidePanelBackground() {
     cairo_pattern_destroy(vignette);
     // The photo window: photo at 66,58 (168 x 257), blinds 47..253 x 36..336.
     cairo_rectangle(cr, 40, 28, 220, 316);
-    setColour(cr, 0x05060F);
+    cairo_pattern_t* velvet = cairo_pattern_create_radial(150, 186, 20, 150, 186, 200);
+    addStop(velvet, 0, 0x2A1846);
+    addStop(velvet, 1, 0x0A0616);
+    cairo_set_source(cr, velvet);
+    cairo_fill(cr);
+    cairo_pattern_destroy(velvet);
+    paintNoise(cr, 40, 28, 220, 316, 630, 1500, 0x000000, 0.15);
+    // A slim gold slip right round the photo (66, 58, 168 x 257).
+    cairo_rectangle(cr, 62.5, 54.5, 175, 264);
+    cairo_pattern_t* slip = goldPattern(62, 54, 238, 319);
+    cairo_set_source(cr, slip);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    cairo_pattern_destroy(slip);
+    cairo_rectangle(cr, 66, 58, 168, 257);
+    setColour(cr, 0x000000);
     cairo_fill(cr);
     ornateFrame(cr, 30, 22, 240, 328);
     // Read-out plates: level centred on (212, 568), score on (173, 591).
@@ -125,16 +140,18 @@ ArtImage roundButton(int width, int height, double cx, double cy, double r, cons
         cairo_restore(cr);
         cairo_pattern_destroy(spark);
     }
-    // Glass sheen on the upper half.
+    // Glass sheen: a soft oval of light in the upper half.
     cairo_save(cr);
     cairo_arc(cr, cx, cy, r - 3, 0, 2 * M_PI);
     cairo_clip(cr);
-    cairo_pattern_t* sheen = cairo_pattern_create_linear(0, cy - r, 0, cy);
-    addStop(sheen, 0, 0xFFFFFF, pressed ? 0.12 : 0.3);
+    cairo_translate(cr, cx, cy - r * 0.42);
+    cairo_scale(cr, 1.0, 0.62);
+    cairo_pattern_t* sheen = cairo_pattern_create_radial(0, 0, 0, 0, 0, r * 0.78);
+    addStop(sheen, 0, 0xFFFFFF, pressed ? 0.14 : 0.34);
+    addStop(sheen, 0.7, 0xFFFFFF, pressed ? 0.05 : 0.12);
     addStop(sheen, 1, 0xFFFFFF, 0.0);
     cairo_set_source(cr, sheen);
-    cairo_arc(cr, cx, cy - r * 0.35, r * 0.8, M_PI, 2 * M_PI);
-    cairo_close_path(cr);
+    cairo_arc(cr, 0, 0, r * 0.78, 0, 2 * M_PI);
     cairo_fill(cr);
     cairo_pattern_destroy(sheen);
     cairo_restore(cr);
@@ -177,6 +194,7 @@ ArtImage cog(bool pressed, int frame) {
     cairo_restore(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     cogPath(cr, cx, cy, 45, 38, kTeeth, turn);
+    cairo_new_sub_path(cr);
     cairo_arc(cr, cx, cy, 14, 0, 2 * M_PI);
     cairo_pattern_t* gold = goldPattern(cx - 45, cy - 45, cx + 45, cy + 45);
     cairo_set_source(cr, gold);
@@ -301,32 +319,38 @@ ArtImage drop() {
 ArtImage chainLink() {
     Canvas canvas(24, 48);
     cairo_t* cr = canvas.cr();
-    // An upright oval link and the edge-on link that joins it to the next.
-    cairo_save(cr);
-    cairo_translate(cr, 12, 24);
-    cairo_scale(cr, 8, 16);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    // The edge-on links above and below, then the upright oval link over them.
+    for (double y : {0.0, 48.0}) {
+        roundedRect(cr, 9, y - 9, 6, 18, 3);
+        cairo_pattern_t* edge = goldPattern(9, 0, 15, 0);
+        cairo_set_source(cr, edge);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(edge);
+        setColour(cr, 0x2A1804);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+    }
+    auto oval = [&] {
+        cairo_save(cr);
+        cairo_translate(cr, 12, 24);
+        cairo_scale(cr, 7.5, 15.5);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+    };
+    oval();
     setColour(cr, 0x2A1804);
-    cairo_set_line_width(cr, 5.5);
+    cairo_set_line_width(cr, 7);
     cairo_stroke(cr);
-    cairo_save(cr);
-    cairo_translate(cr, 12, 24);
-    cairo_scale(cr, 8, 16);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-    cairo_pattern_t* gold = goldPattern(4, 8, 20, 40);
+    oval();
+    cairo_pattern_t* gold = goldPattern(3, 6, 21, 42);
     cairo_set_source(cr, gold);
-    cairo_set_line_width(cr, 3.5);
+    cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
     cairo_pattern_destroy(gold);
-    for (double y : {0.0, 48.0}) {
-        cairo_rectangle(cr, 10, y - 7, 4, 14);
-        cairo_pattern_t* edge = goldPattern(10, 0, 14, 0);
-        cairo_set_source(cr, edge);
-        cairo_fill(cr);
-        cairo_pattern_destroy(edge);
-    }
+    oval();
+    setColour(cr, 0xFFF6D0, 0.5);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
     return canvas.toMasked();
 }
 

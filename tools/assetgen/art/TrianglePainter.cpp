@@ -132,7 +132,7 @@ void paintTriangleBody(cairo_t* cr, const TriangleCorners& corners, double side,
 }
 
 void paintGoldFrame(cairo_t* cr, const TriangleCorners& corners, double side, int glint) {
-    const double band = side * 0.11;
+    const double band = side * 0.08;
     const TriangleCorners outer = insetBy(corners, side / 160);
     const TriangleCorners inner = insetBy(corners, band);
     const PointF centre = incentre(corners);
@@ -193,8 +193,8 @@ void paintGoldFrame(cairo_t* cr, const TriangleCorners& corners, double side, in
 
 void paintSilverRing(cairo_t* cr, const TriangleCorners& corners, double side) {
     const PointF centre = incentre(corners);
-    const double radius = inradius(corners) * 0.72;
-    const double thickness = std::max(1.6, side * 0.055);
+    const double radius = inradius(corners) * 0.62;
+    const double thickness = std::max(1.5, side * 0.045);
     cairo_save(cr);
     // Shadow under the ring.
     cairo_arc(cr, centre.x + thickness * 0.35, centre.y + thickness * 0.45, radius, 0, 2 * M_PI);
