@@ -1,0 +1,78 @@
+// MIDI through SDL2_mixer's synthesizer with a General MIDI SoundFont. Without
+// a SoundFont nothing is opened, so the music is silent rather than played by
+// whatever fallback synthesizer the system happens to have.
+#include <SDL_mixer.h>
+
+#include <cstdlib>
+
+#include "platform/audio/AudioDevices.h"
+#include "platform/audio/SdlAudioSession.h"
+#include "platform/audio/SequencerInterpreter.h"
+
+namespace {
+
+const char* const kDebianSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+std::filesystem::path firstExisting(const std::vector<std::filesystem::path>& candidates) {
+    for (const auto& candidate : candidates) {
+        std::error_code ec;
+        if (!candidate.empty() && std::filesystem::is_regular_file(candidate, ec)) return candidate;
+    }
+    return {};
+}
+
+class SdlMusicBackend : public MusicBackend {
+public:
+    SdlMusicBackend(std::shared_ptr<SdlAudioSession> session, std::filesystem::path soundFont)
+        : session_(std::move(session)), soundFont_(std::move(soundFont)) {}
+    ~SdlMusicBackend() override { unload(); }
+
+    bool load(const std::string& fileName) override {
+        unload();
+        if (soundFont_.empty()) return false;
+        Mix_SetSoundFonts(soundFont_.c_str());
+        music_ = Mix_LoadMUS(fileName.c_str());
+        return music_ != nullptr;
+    }
+    void unload() override {
+        if (!music_) return;
+        Mix_HaltMusic();
+        Mix_FreeMusic(music_);
+        music_ = nullptr;
+    }
+    bool start() override { return music_ && Mix_PlayMusic(music_, 0) == 0; }
+    void pause() override { Mix_PauseMusic(); }
+    void resume() override { Mix_ResumeMusic(); }
+    bool sounding() override { return music_ && Mix_PlayingMusic() != 0; }
+
+private:
+    std::shared_ptr<SdlAudioSession> session_;
+    std::filesystem::path soundFont_;
+    Mix_Music* music_ = nullptr;
+};
+
+}  // namespace
+
+std::vector<std::filesystem::path> defaultSoundFonts() {
+    std::vector<std::filesystem::path> candidates;
+    if (const char* list = std::getenv("SDL_SOUNDFONTS")) {
+        std::string paths = list;
+        std::size_t start = 0;
+        while (start <= paths.size()) {
+            const std::size_t end = std::min(paths.find(';', start), paths.size());
+            if (end > start) candidates.emplace_back(paths.substr(start, end - start));
+            start = end + 1;
+        }
+    }
+    candidates.emplace_back(kDebianSoundFont);
+    return candidates;
+}
+
+std::unique_ptr<Sequencer> openSdlSequencer(const std::vector<std::filesystem::path>& soundFonts) {
+    auto session = SdlAudioSession::acquire();
+    if (!session) return nullptr;
+    auto backend = std::make_unique<SdlMusicBackend>(std::move(session), firstExisting(soundFonts));
+    return std::make_unique<SequencerInterpreter>(std::move(backend));
+}
+
+std::unique_ptr<Sequencer> openSdlSequencer() { return openSdlSequencer(defaultSoundFonts()); }
