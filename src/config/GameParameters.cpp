@@ -56,3 +56,10 @@ void loadGameParameters(const ConfigFile& config, GameParameters& p, SettingsRec
     p.catchlightDelay = config.getInt("CatchlightDelay", 0);
     loadTips(config, p);
 }
+
+bool loadGameConfiguration(const std::filesystem::path& dataFolder, ConfigFile& config, GameParameters& parameters,
+                           SettingsRecord& settings) {
+    if (!config.loadScrambled(dataFolder / kConfigFileName, kConfigScrambleStart)) return false;
+    loadGameParameters(config, parameters, settings);
+    return true;
+}

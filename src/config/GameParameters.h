@@ -5,6 +5,7 @@
 // damaged file still gives a playable, if plain, game. The two divisors,
 // numPhotos and indicatorBase, are raised to at least 1.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -37,3 +38,10 @@ struct GameParameters {
 // in the settings record, which was loaded just before and is overwritten here
 // so the configuration, not an old save, decides it.
 void loadGameParameters(const ConfigFile& config, GameParameters& parameters, SettingsRecord& settings);
+
+// Start-up in one call: loads pivolta.cfg from the data folder into `config`
+// (which the level loader keeps using) and reads the parameters from it.
+// False when the file is missing or empty; the player is then told the game's
+// files are damaged, and nothing else has been changed.
+bool loadGameConfiguration(const std::filesystem::path& dataFolder, ConfigFile& config, GameParameters& parameters,
+                           SettingsRecord& settings);

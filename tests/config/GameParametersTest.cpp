@@ -1,6 +1,7 @@
 #include "config/ConfigFile.h"
 #include "config/GameParameters.h"
 #include "config/SettingsRecord.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,40 @@ TEST_F(GameParametersLoad, TipCountDecidesHowManyTips) {
     EXPECT_EQ(parameters.tipCount, 0);
     EXPECT_TRUE(parameters.tipTime.empty());
     EXPECT_TRUE(parameters.tipNumClicks.empty());
+}
+
+}  // namespace
+
+
+namespace {
+
+TEST(GameConfigurationLoad, ReadsTheScrambledFileFromTheDataFolder) {
+    TempFolder data;
+    const std::string text = "IndicatorBase = 12\nmode0 = { NumLevels = 3 }\n";
+    data.writeBytes("pivolta.cfg", scrambleConfigBytes(std::vector<uint8_t>(text.begin(), text.end())));
+    ConfigFile config;
+    GameParameters parameters;
+    SettingsRecord settings;
+    settings.setDefaults();
+    ASSERT_TRUE(loadGameConfiguration(data.path(), config, parameters, settings));
+    EXPECT_EQ(parameters.indicatorBase, 12);
+    EXPECT_EQ(parameters.numLevels[1], 3);
+    EXPECT_EQ(config.getInt("mode0.NumLevels", 0), 3);  // kept for the level keys
+}
+
+TEST(GameConfigurationLoad, MissingOrEmptyFileFailsWithoutTouchingTheParameters) {
+    TempFolder data;
+    ConfigFile config;
+    GameParameters parameters;
+    parameters.indicatorBase = 77;
+    SettingsRecord settings;
+    settings.setDefaults();
+    settings.physics = 1;
+    EXPECT_FALSE(loadGameConfiguration(data.path(), config, parameters, settings));
+    data.writeBytes("pivolta.cfg", {});
+    EXPECT_FALSE(loadGameConfiguration(data.path(), config, parameters, settings));
+    EXPECT_EQ(parameters.indicatorBase, 77);
+    EXPECT_EQ(settings.physics, 1);
 }
 
 }  // namespace
