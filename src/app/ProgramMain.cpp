@@ -63,7 +63,10 @@ int runWindowed(const CommandLine& options, const GameFolders& folders) {
     platform::SdlPlatform platform;
     GameApplication application(platform, folders);
     application.setFullScreenAllowed(!options.windowed);
-    if (options.smokeTestMs > 0) application.closeAfter(uint32_t(options.smokeTestMs));
+    if (options.smokeTestMs > 0) {
+        platform.setUnattended(true);
+        application.closeAfter(uint32_t(options.smokeTestMs));
+    }
     const int exitCode = runApplication(application);
     if (options.smokeTestMs > 0) std::cout << "smoke-test presented=" << platform.presentCount() << "\n";
     return exitCode;

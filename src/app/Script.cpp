@@ -165,8 +165,10 @@ int scriptKeyCode(std::string_view name) {
     } named[] = {{"ESC", vk::Escape},   {"ENTER", vk::Return}, {"SPACE", vk::Space},    {"LEFT", vk::Left},
                  {"RIGHT", vk::Right},  {"UP", vk::Up},        {"DOWN", vk::Down},      {"HOME", vk::Home},
                  {"END", vk::End},      {"BACKSPACE", vk::Back}, {"DELETE", vk::Delete}, {"F12", vk::F12}};
+    std::string upper(name);
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     for (const auto& entry : named) {
-        if (entry.name == name) return entry.key;
+        if (entry.name == upper) return entry.key;
     }
     int code = 0;
     if (parseNumber(name, code, 1, 0xFFFF)) return code;

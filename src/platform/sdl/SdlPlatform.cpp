@@ -185,7 +185,8 @@ bool SdlPlatform::setClipboardText(std::string_view text) {
 void SdlPlatform::showMessageBox(std::string_view caption, std::string_view text) {
     const std::string captionText = latin1ToUtf8(caption);
     const std::string bodyText = latin1ToUtf8(text);
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, captionText.c_str(), bodyText.c_str(), window_) != 0) {
+    if (unattended_ ||
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, captionText.c_str(), bodyText.c_str(), window_) != 0) {
         // No way to show a box (no display at all): the terminal is all there is.
         std::fprintf(stderr, "%s: %s\n", captionText.c_str(), bodyText.c_str());
     }

@@ -52,6 +52,9 @@ public:
     bool beginTimerPeriod(uint32_t periodMs) override;
     void endTimerPeriod(uint32_t periodMs) override;
 
+    // Unattended runs (smoke tests) must not wait for a click on a message
+    // box; their boxes go to stderr instead.
+    void setUnattended(bool unattended) { unattended_ = unattended; }
     // Frames that reached the screen; the smoke test reports it.
     long presentCount() const { return presentCount_; }
     bool isDragPointOnWindow(int x, int y) const;
@@ -71,6 +74,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool fullScreen_ = false;
+    bool unattended_ = false;
     long presentCount_ = 0;
     std::deque<WindowMessage> pending_;
     std::vector<Rect> dragAreas_;

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+bool parse(std::vector<const char*> args, CommandLine& options, std::string& error) {
+    args.insert(args.begin(), "pivolta");
+    return parseCommandLine(int(args.size()), args.data(), options, error);
+}
+
+TEST(CommandLine, GameOptions) {
+    CommandLine options;
+    std::string error;
+    ASSERT_TRUE(parse({"--data", "/d", "--save-dir", "s", "--windowed"}, options, error)) << error;
+    EXPECT_EQ(options.data, "/d");
+    EXPECT_EQ(options.saveDir, "s");
+    EXPECT_TRUE(options.windowed);
+    EXPECT_FALSE(options.headless);
+}
+
+TEST(CommandLine, HeadlessRun) {
+    CommandLine options;
+    std::string error;
+    ASSERT_TRUE(parse({"--headless", "--script", "a.script", "--shots", "out"}, options, error)) << error;
+    EXPECT_TRUE(options.headless);
+    EXPECT_EQ(options.script, "a.script");
+    EXPECT_EQ(options.shots, "out");
+}
+
+TEST(CommandLine, RejectsWhatCannotWork) {
+    const std::vector<std::vector<const char*>> bad = {
+        {"--fast"},          {"--data"},           {"--headless"},         {"--script", "a"},
+        {"--smoke-test", "0"}, {"--smoke-test", "x"}, {"--headless", "--script", "a", "--smoke-test", "5"},
+        {"--shots", "d"},    {"--data", ""},
+    };
+    for (const auto& args : bad) {
+        CommandLine options;
+        std::string error;
+        EXPECT_FALSE(parse(args, options, error)) << args[0];
+        EXPECT_FALSE(error.empty()) << args[0];
+    }
+}
+
+}  // namespace
