@@ -33,6 +33,14 @@ bool writeFile(const std::filesystem::path& path, const std::vector<uint8_t>& by
     return bool(out);
 }
 
+// Data files of an earlier, larger store in the same folder would make the
+// folder's contents depend on what was there before.
+void removeStaleDataFiles(const std::filesystem::path& folder, int firstStale) {
+    std::error_code error;
+    for (int f = firstStale; std::filesystem::remove(folder / dataFileName(f), error); ++f) {
+    }
+}
+
 }  // namespace
 
 bool StoreWriter::fits(uint16_t type, int width, int height, std::span<const uint8_t> data,
@@ -133,10 +141,10 @@ bool StoreWriter::write(const std::filesystem::path& folder, std::size_t maxFile
         if (record.data.size() & 1) file.push_back(0);
     }
 
-    const auto index = encodeIndex({uint16_t(files.size()), uint16_t(records_.size())});
-    if (!writeFile(folder / kIndexFileName, std::vector<uint8_t>(index.begin(), index.end())))
-        return false;
     for (std::size_t f = 0; f < files.size(); ++f)
         if (!writeFile(folder / dataFileName(int(f)), files[f])) return false;
-    return true;
+    removeStaleDataFiles(folder, int(files.size()));
+    // The index goes last: a store cut short while writing names no missing file.
+    const auto index = encodeIndex({uint16_t(files.size()), uint16_t(records_.size())});
+    return writeFile(folder / kIndexFileName, std::vector<uint8_t>(index.begin(), index.end()));
 }

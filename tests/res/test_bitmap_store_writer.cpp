@@ -131,6 +131,18 @@ TEST_F(StoreRoundTrip, SameCallsGiveSameBytes) {
     EXPECT_GT(files, 2u);
 }
 
+TEST_F(StoreRoundTrip, RewritingRemovesDataFilesOfALargerStore) {
+    StoreWriter many;
+    for (const Picture& p : everyType()) addPicture(many, p);
+    ASSERT_TRUE(many.write(dir, 40));
+    ASSERT_TRUE(fs::exists(dir / "bmdt3.bin"));
+    StoreWriter one;
+    one.addOpaque(1, 1, Bytes{1, 2, 3});
+    ASSERT_TRUE(one.write(dir));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+    EXPECT_EQ(load()->imageCount(), 1);
+}
+
 TEST_F(StoreRoundTrip, RecordsKeepEvenLengthWithPadByte) {
     StoreWriter writer;
     writer.addShadow(3, 3, pattern(3, 3, 1, 0));  // 9 bytes
