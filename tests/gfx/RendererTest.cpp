@@ -209,6 +209,42 @@ TEST_F(RenderPass, FractionalMovesOfAPlainSpriteWaitForTheNextWholePixel) {
     EXPECT_EQ(out, (Rect{10, 0, 20, 9}));
 }
 
+TEST_F(RenderPass, SubPixelSpriteRedrawnThroughAClipLooksAsWhenDrawnWhole) {
+    // A soft 8 x 8 picture with the transparent border sub-pixel pictures have.
+    auto soft = newImage(8, 8, 0, 2);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            gfxtest::setPixel(*soft, x, y, 0x203040u * static_cast<uint32_t>(x + y + 1));
+            const bool border = x == 0 || y == 0 || x == 7 || y == 7;
+            gfxtest::setMask(*soft, x, y, border ? 255 : static_cast<uint8_t>(x * 20));
+        }
+    const int softImage = images.add(std::move(soft));
+    Sprite floor, under, glider;
+    add(floor, floorImage, 0, 0);
+    add(under, redImage, 12, 12).visible = 0;
+    add(glider, softImage, 10, 10);
+    glider.subPixel = 1;
+    glider.x = Fixed::fromRaw(10 * 256 + 100);
+    glider.y = Fixed::fromRaw(10 * 256 + 30);
+    ASSERT_TRUE(renderer.render(out));
+    std::vector<uint32_t> whole;
+    for (int y = 8; y < 22; ++y)
+        for (int x = 8; x < 22; ++x) whole.push_back(pixelAt(screen(), x, y));
+
+    under.visible = 1;  // shows below the glider, which is redrawn clipped
+    ASSERT_TRUE(renderer.render(out));
+    under.visible = 0;
+    ASSERT_TRUE(renderer.render(out));
+    EXPECT_EQ(glider.changeState, ChangeState::Unchanged);
+    std::size_t i = 0;
+    for (int y = 8; y < 22; ++y)
+        for (int x = 8; x < 22; ++x) EXPECT_EQ(pixelAt(screen(), x, y), whole[i++]) << x << "," << y;
+
+    glider.x += Fixed::fromRaw(1);  // a 1/256 step is a change for a sub-pixel sprite
+    ASSERT_TRUE(renderer.render(out));
+    EXPECT_EQ(glider.changeState, ChangeState::Changed);
+}
+
 TEST_F(RenderPass, UnregisteredSpriteChangesDrawNothing) {
     Sprite box, stray;
     add(box, redImage, 10, 0);
