@@ -66,6 +66,13 @@ public:
     static void applyVisibility(Triangle& triangle);
     static void applyVisibility(Cell& cell);
     static void hideTriangles(Cell& cell);
+    // The whole board shown (played cells by the visibility rule) or hidden
+    // (every stored cell), as when a dialog covers it.
+    void showTriangles(bool visible);
+    void retintPlayed();
+    // A restored game: every played cell goes back to its place with the
+    // active flag and layers it was saved with, then shows its content.
+    void rebuildPlayedCells();
     // The resting place of a triangle's body in its cell.
     static void anchorOf(const Cell& cell, int position, Fixed& x, Fixed& y);
 

@@ -187,7 +187,10 @@ void colourBoard(Board& board, Random& random, int numBows) {
     for (int r = 0; r < board.rows(); ++r)
         for (int c = 0; c < board.cols(); ++c) {
             Cell& cell = board.cellAt(r, c);
-            if (cell.active) continue;
+            if (cell.active) {
+                board.refreshCell(cell);
+                continue;
+            }
             for (Triangle& t : cell.triangles) t.colour = 0;
         }
 }

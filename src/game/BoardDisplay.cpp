@@ -62,3 +62,31 @@ void Board::refreshCell(Cell& cell) const {
     }
     applyVisibility(cell);
 }
+
+void Board::showTriangles(bool visible) {
+    if (!visible) {
+        for (int r = 0; r < kStoredRows; ++r)
+            for (int c = 0; c < kStoredColumns; ++c) hideTriangles(cellAt(r, c));
+        return;
+    }
+    for (int r = 0; r < size_; ++r)
+        for (int c = 0; c < size_; ++c) applyVisibility(cellAt(r, c));
+}
+
+void Board::retintPlayed() {
+    for (int r = 0; r < size_; ++r)
+        for (int c = 0; c < size_; ++c) retint(cellAt(r, c));
+}
+
+void Board::rebuildPlayedCells() {
+    const BoardGeometry& g = geometry();
+    for (int r = 0; r < size_; ++r)
+        for (int c = 0; c < size_; ++c) {
+            Cell& cell = cellAt(r, c);
+            int8_t layers[kPositions];
+            for (int p = 0; p < kPositions; ++p) layers[p] = cell.triangles[p].layers;
+            setUpCell(cell, sizeClass_, g.left + c * g.side, g.top + r * g.side, cell.active ? 1 : 0);
+            for (int p = 0; p < kPositions; ++p) cell.triangles[p].layers = layers[p];
+            refreshCell(cell);
+        }
+}

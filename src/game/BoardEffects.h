@@ -31,8 +31,13 @@ public:
     void cellsVanish();
     // One frame of it; true while a cell is still fading.
     bool stepVanish();
-    // Fragments and flying pieces gone at once (new game, new level).
+    // Fragments and flying pieces gone at once (a new game).
     void clear();
+    // A level was loaded: the hover marker of its size, hidden; no wave.
+    void levelLoaded(int sizeClass) {
+        hover.setSizeClass(sizeClass);
+        wave.stop();
+    }
 
     ShockWave wave;
     ShardPool shards;

@@ -221,3 +221,58 @@ TEST(LevelLoader, BowCellsBreakThePatternAndOneSeedDealsOneBoard) {
 }
 
 }  // namespace
+
+#include "game/LevelProgress.h"
+#include "game/TrianglePalette.h"
+
+namespace {
+
+struct TrianglePaletteHolder {
+    TrianglePalette palette;
+    uint8_t colourMap[4] = {6, 1, 2, 0};
+};
+
+TEST(LevelProgress, PlayContinuesAtTheContinueLevelOrEnds) {
+    EXPECT_EQ(nextLevel(29, 30, 10), 10);
+    EXPECT_EQ(nextLevel(3, 30, 10), 4);
+    EXPECT_LT(nextLevel(29, 30, -1), 0);
+    EXPECT_EQ(firstLevel(-3), 0);
+    EXPECT_EQ(firstLevel(7), 7);
+    int16_t maxLevel = -1, current = -1;
+    recordLevelPlayed(4, maxLevel, current);
+    recordLevelPlayed(2, maxLevel, current);
+    EXPECT_EQ(maxLevel, 4);
+    EXPECT_EQ(current, 2);
+    recordAllLevelsDone(30, maxLevel, current);
+    EXPECT_EQ(maxLevel, 29);
+    EXPECT_EQ(current, 0);
+}
+
+TEST(Board, ARestoredBoardKeepsItsLayersAndHoles) {
+    Board board;
+    loadBoard(board, "1234/2100 ..../.... 4321/0000");
+    board.cellAt(0, 0).x = 0;  // as after a fresh start: places unknown
+    board.rebuildPlayedCells();
+    EXPECT_EQ(cellToken(board.cellAt(0, 0)), "1234/2100");
+    EXPECT_EQ(board.cellAt(0, 0).x, 305);
+    EXPECT_TRUE(board.cellAt(0, 0)[Top].layerTwo.visible);
+    EXPECT_FALSE(board.cellAt(0, 1).active);
+    board.showTriangles(false);
+    EXPECT_FALSE(board.cellAt(0, 2)[Top].body.visible);
+    board.showTriangles(true);
+    EXPECT_TRUE(board.cellAt(0, 2)[Top].body.visible);
+}
+
+TEST(Board, ColoursAreTintedThroughThePlayersColourMap) {
+    TrianglePaletteHolder holder;
+    Board board;
+    board.setTints(holder.palette.ramps, holder.colourMap);
+    loadBoard(board, "1234");
+    EXPECT_EQ(board.cellAt(0, 0)[Top].body.palette, holder.palette.ramps[6].data());
+    EXPECT_EQ(board.cellAt(0, 0)[Left].body.palette, holder.palette.ramps[0].data());
+    holder.colourMap[0] = 5;
+    board.retintPlayed();
+    EXPECT_EQ(board.cellAt(0, 0)[Top].body.palette, holder.palette.ramps[5].data());
+}
+
+}  // namespace
