@@ -31,6 +31,7 @@ bool writeSaveFile(const std::filesystem::path& saveFolder, int32_t number, cons
 }
 
 bool readSaveFile(const std::filesystem::path& saveFolder, int32_t number, void* destination, size_t length) {
+    if (destination == nullptr && length > 0) return false;
     const std::filesystem::path file = saveFolder / saveFileName(number);
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
     if (!in) return false;
