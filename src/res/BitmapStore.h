@@ -47,8 +47,12 @@ public:
     int runtimeCount() const { return runtimeCount_; }
     const std::string& folder() const { return folder_; }  // empty: the current folder
 
-    // The record's data, held once by the store and once by each picture built on it.
-    const PixelBufferRef& recordBuffer(int record) const { return recordBuffers_[std::size_t(record)]; }
+    // The record's data, held once by the store and once by each picture built
+    // on it; null for a record the store does not have.
+    PixelBufferRef recordBuffer(int record) const {
+        if (record < 0 || record >= recordCount()) return nullptr;
+        return recordBuffers_[std::size_t(record)];
+    }
 
 private:
     friend class BitmapStoreLoader;
