@@ -128,6 +128,20 @@ void textLines(cairo_t* cr, const std::vector<std::string>& lines, double x, dou
     for (size_t i = 0; i < lines.size(); ++i) drawText(cr, lines[i], x, y + leading * double(i), style);
 }
 
+void sparkle(cairo_t* cr, double x, double y, double r, double alpha) {
+    cairo_move_to(cr, x, y - r);
+    cairo_line_to(cr, x + r * 0.22, y - r * 0.22);
+    cairo_line_to(cr, x + r, y);
+    cairo_line_to(cr, x + r * 0.22, y + r * 0.22);
+    cairo_line_to(cr, x, y + r);
+    cairo_line_to(cr, x - r * 0.22, y + r * 0.22);
+    cairo_line_to(cr, x - r, y);
+    cairo_line_to(cr, x - r * 0.22, y - r * 0.22);
+    cairo_close_path(cr);
+    setColour(cr, 0xFFFBE8, alpha);
+    cairo_fill(cr);
+}
+
 void curvedArrow(cairo_t* cr, double cx, double cy, double r, double from, double to, uint32_t colour) {
     cairo_arc(cr, cx, cy, r, from, to);
     setColour(cr, colour);
@@ -199,21 +213,16 @@ ArtImage tipMatch() {
     paintColouredCell(cr, 108, 56, 80, a, none);
     paintColouredCell(cr, 188, 56, 80, b, none);
     paintColouredCell(cr, 268, 56, 80, c, none);
-    // Sparkles over the group.
-    for (int i = 0; i < 6; ++i) {
-        const double sx = 150 + i * 16, sy = 70 + (i % 3) * 30;
-        cairo_move_to(cr, sx, sy - 6);
-        cairo_line_to(cr, sx + 1.5, sy - 1.5);
-        cairo_line_to(cr, sx + 6, sy);
-        cairo_line_to(cr, sx + 1.5, sy + 1.5);
-        cairo_line_to(cr, sx, sy + 6);
-        cairo_line_to(cr, sx - 1.5, sy + 1.5);
-        cairo_line_to(cr, sx - 6, sy);
-        cairo_line_to(cr, sx - 1.5, sy - 1.5);
-        cairo_close_path(cr);
-        setColour(cr, 0xFFFFFF, 0.9);
-        cairo_fill(cr);
-    }
+    // The group of four lights up: a glow round the two cells' shared side.
+    cairo_pattern_t* halo = cairo_pattern_create_radial(188, 96, 5, 188, 96, 60);
+    addStop(halo, 0, 0xFFFFE0, 0.45);
+    addStop(halo, 1, 0xFFFFE0, 0.0);
+    cairo_set_source(cr, halo);
+    cairo_arc(cr, 188, 96, 60, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(halo);
+    const double spots[][3] = {{170, 80, 7}, {206, 112, 6}, {160, 118, 5}, {214, 74, 5}, {188, 62, 4}, {188, 132, 4}};
+    for (const auto& s : spots) sparkle(cr, s[0], s[1], s[2], 0.95);
     textLines(cr, {"Four or more touching triangles of one colour", "vanish, and new ones fall in from the top."},
               228, 208, kBodyText, 24);
     return tip.canvas.toOpaque();
@@ -398,27 +407,89 @@ ArtImage gameOverMessage(const char* heading, const std::vector<std::string>& li
     return canvas.toMasked();
 }
 
+void crown(cairo_t* cr, double cx, double base, double w, double h) {
+    const double left = cx - w / 2;
+    cairo_move_to(cr, left, base);
+    cairo_line_to(cr, left - w * 0.05, base - h * 0.85);
+    cairo_line_to(cr, left + w * 0.25, base - h * 0.45);
+    cairo_line_to(cr, cx, base - h);
+    cairo_line_to(cr, left + w * 0.75, base - h * 0.45);
+    cairo_line_to(cr, left + w * 1.05, base - h * 0.85);
+    cairo_line_to(cr, left + w, base);
+    cairo_close_path(cr);
+    cairo_pattern_t* gold = goldPattern(left, base - h, left + w, base);
+    cairo_set_source(cr, gold);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(gold);
+    setColour(cr, 0x3B2406);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    roundedRect(cr, left - 4, base - 4, w + 8, 14, 4);
+    cairo_pattern_t* band = goldPattern(0, base - 4, 0, base + 10);
+    cairo_set_source(cr, band);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(band);
+    setColour(cr, 0x3B2406);
+    cairo_stroke(cr);
+    const double tips[][2] = {{left - w * 0.05, base - h * 0.85}, {cx, base - h}, {left + w * 1.05, base - h * 0.85}};
+    for (const auto& t : tips) {
+        cairo_arc(cr, t[0], t[1] - 4, 5, 0, 2 * M_PI);
+        setColour(cr, colours::kGoldLight);
+        cairo_fill(cr);
+    }
+    const uint32_t stones[] = {gameColour(6), gameColour(0), gameColour(7)};
+    for (int i = 0; i < 3; ++i) {
+        const double sx = left + w * (0.25 + 0.25 * i), sy = base + 3;
+        cairo_pattern_t* gem = cairo_pattern_create_radial(sx - 1.5, sy - 1.5, 0.5, sx, sy, 5);
+        addStop(gem, 0, 0xFFFFFF);
+        addStop(gem, 1, stones[i]);
+        cairo_set_source(cr, gem);
+        cairo_arc(cr, sx, sy, 4.5, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_pattern_destroy(gem);
+    }
+}
+
 ArtImage gameComplete() {
     Canvas canvas(457, 490);
     cairo_t* cr = canvas.cr();
     paintNightBackdrop(cr, 457, 490, 653);
-    // Rays of light behind a crown of cells.
+    // Rays of light behind the crown.
     for (int i = 0; i < 24; ++i) {
         const double a = i * M_PI / 12;
-        cairo_move_to(cr, 228, 200);
-        cairo_arc(cr, 228, 200, 400, a, a + M_PI / 24);
+        cairo_move_to(cr, 228, 190);
+        cairo_arc(cr, 228, 190, 420, a, a + M_PI / 24);
         cairo_close_path(cr);
         setColour(cr, 0xFFE6A0, 0.06);
         cairo_fill(cr);
     }
+    cairo_pattern_t* glow = cairo_pattern_create_radial(228, 170, 10, 228, 170, 140);
+    addStop(glow, 0, 0xFFE6A0, 0.35);
+    addStop(glow, 1, 0xFFE6A0, 0.0);
+    cairo_set_source(cr, glow);
+    cairo_paint(cr);
+    cairo_pattern_destroy(glow);
+    // An arch of clean cells: every layer peeled.
+    const int none[4] = {0, 0, 0, 0};
     for (int i = 0; i < 5; ++i) {
         const uint32_t col[4] = {gameColour(i), gameColour(i + 1), gameColour(i + 2), gameColour(i + 3)};
-        const int layers[4] = {i % 2, 0, (i + 1) % 3, 0};
-        const double a = M_PI + i * M_PI / 4;
-        paintColouredCell(cr, 228 + std::cos(a) * 150 - 36, 230 + std::sin(a) * 130 - 36, 72, col, layers);
+        const double a = M_PI + (i + 0.5) * M_PI / 5;
+        const double cx = 228 + std::cos(a) * 165, cy = 235 + std::sin(a) * 150;
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_rotate(cr, a + M_PI / 2);
+        paintColouredCell(cr, -30, -30, 60, col, none);
+        cairo_restore(cr);
     }
-    drawGoldText(cr, "Well done!", 228, 300, {Face::SerifBoldItalic, 56, 0, Align::Centre});
-    textLines(cr, {"Every frame and every ring is peeled.", "You have completed Pivolta."}, 228, 360,
+    crown(cr, 228, 215, 120, 80);
+    Noise noise(653);
+    for (int i = 0; i < 26; ++i) {
+        const double x = 20 + noise.unit() * 417, y = 20 + noise.unit() * 450;
+        if (y > 250 && y < 420) continue;  // keep the words clear
+        sparkle(cr, x, y, 2 + noise.unit() * 6, 0.4 + 0.5 * noise.unit());
+    }
+    drawGoldText(cr, "Well done!", 228, 320, {Face::SerifBoldItalic, 56, 0, Align::Centre});
+    textLines(cr, {"Every frame and every ring is peeled.", "You have completed Pivolta."}, 228, 380,
               {Face::Serif, 20, 0xF2E2BD, Align::Centre}, 30);
     cairo_rectangle(cr, 1.5, 1.5, 454, 487);
     cairo_pattern_t* gold = goldPattern(0, 0, 457, 490);

@@ -40,6 +40,17 @@ ArtImage panel() {
     cairo_rectangle(cr, 60, 62, 180, 1.5);
     cairo_fill(cr);
     cairo_pattern_destroy(rule);
+    // Small diamonds between the entry slots (entries sit 36 apart from y 83).
+    for (int k = 0; k < 6; ++k) {
+        const double y = 83 + 22 + 7 + 36 * k;
+        cairo_move_to(cr, 150, y - 3);
+        cairo_line_to(cr, 154, y);
+        cairo_line_to(cr, 150, y + 3);
+        cairo_line_to(cr, 146, y);
+        cairo_close_path(cr);
+        setColour(cr, colours::kGold, 0.7);
+        cairo_fill(cr);
+    }
     return canvas.toMasked();
 }
 
