@@ -294,6 +294,7 @@ bool writeMockScreens(const ImageSet& images, const std::filesystem::path& folde
     ok = sheet(images, range({{58, 61}, {260, 270}, {595, 595}, {652, 652}, {659, 661}}), 1, 0xF2E2BD,
                (folder / "sheet-dialog-bits.png").string()) && ok;
     ok = sheet(images, range({{584, 594}, {609, 630}}), 2, 0x304060, (folder / "sheet-hint-blinds.png").string()) && ok;
+    ok = sheet(images, range({{590, 591}, {75, 76}, {79, 80}, {629, 630}}), 6, 0x5A3080, (folder / "sheet-small.png").string()) && ok;
     ok = sheet(images, range({{596, 597}, {634, 634}, {654, 658}}), 1, 0x000000, (folder / "sheet-pictures.png").string()) && ok;
     return ok;
 }

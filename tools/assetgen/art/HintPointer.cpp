@@ -54,38 +54,65 @@ ArtImage armSegment(int index) {
     return canvas.toMasked();
 }
 
+// The pointing hand: a white glove whose index finger tip is the picture's
+// left edge (the arm stops with that edge on the hinted cell's centre).
+void glovePath(cairo_t* cr) {
+    // Index finger.
+    roundedRect(cr, 1, 4.5, 30, 5.5, 2.75);
+    // Fist with curled fingers.
+    roundedRect(cr, 20, 3, 24, 12, 4);
+    // Thumb lying along the top of the fist.
+    roundedRect(cr, 24, 0.8, 14, 5, 2.5);
+}
+
 ArtImage hand() {
     Canvas canvas(105, kArmHeight);
     cairo_t* cr = canvas.cr();
-    rod(cr, 40, 104.5, 6);
-    // A gloved hand pointing left: cuff, palm and index finger.
+    rod(cr, 48, 104.5, 6);
+    cairo_save(cr);
+    cairo_translate(cr, 0.8, 1.2);
+    glovePath(cr);
+    setColour(cr, 0x000000, 0.35);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    // Outline first, fill over it: only the silhouette's edge stays dark.
+    glovePath(cr);
+    setColour(cr, 0x3A3A52);
+    cairo_set_line_width(cr, 1.8);
+    cairo_stroke(cr);
+    glovePath(cr);
     cairo_pattern_t* glove = cairo_pattern_create_linear(0, 0, 0, kArmHeight);
     addStop(glove, 0, 0xFFFFFF);
-    addStop(glove, 1, 0xC8C8D8);
-    roundedRect(cr, 22, 2, 20, 12, 5);
+    addStop(glove, 0.6, 0xF0F0F6);
+    addStop(glove, 1, 0xB8B8CC);
     cairo_set_source(cr, glove);
-    cairo_fill_preserve(cr);
-    setColour(cr, 0x505068);
-    cairo_set_line_width(cr, 0.9);
-    cairo_stroke(cr);
-    roundedRect(cr, 2, 4.5, 26, 5, 2.5);
-    cairo_set_source(cr, glove);
-    cairo_fill_preserve(cr);
-    setColour(cr, 0x505068);
-    cairo_stroke(cr);
-    cairo_pattern_destroy(glove);
-    for (int i = 0; i < 2; ++i) {
-        cairo_move_to(cr, 26, 10.5 + i * 2);
-        cairo_line_to(cr, 36, 10.5 + i * 2);
-    }
-    setColour(cr, 0x505068, 0.6);
-    cairo_set_line_width(cr, 0.7);
-    cairo_stroke(cr);
-    cairo_pattern_t* cuff = goldPattern(0, 0, 0, kArmHeight);
-    roundedRect(cr, 40, 1, 6, 14, 2);
-    cairo_set_source(cr, cuff);
     cairo_fill(cr);
+    cairo_pattern_destroy(glove);
+    // The thumb's lower edge and the finger's root.
+    setColour(cr, 0x3A3A52, 0.8);
+    cairo_set_line_width(cr, 0.8);
+    cairo_move_to(cr, 25, 5.8);
+    cairo_line_to(cr, 37, 5.8);
+    cairo_move_to(cr, 20.5, 10.2);
+    cairo_line_to(cr, 26, 10.2);
+    cairo_stroke(cr);
+    // Curled finger creases.
+    setColour(cr, 0x3A3A52, 0.7);
+    cairo_set_line_width(cr, 0.7);
+    for (double y : {11.0, 13.2}) {
+        cairo_move_to(cr, 22, y);
+        cairo_line_to(cr, 33, y);
+    }
+    cairo_stroke(cr);
+    // Gold cuff where the glove meets the rod.
+    cairo_pattern_t* cuff = goldPattern(0, 0, 0, kArmHeight);
+    roundedRect(cr, 42, 1, 8, 14, 2);
+    cairo_set_source(cr, cuff);
+    cairo_fill_preserve(cr);
     cairo_pattern_destroy(cuff);
+    setColour(cr, 0x3B2406);
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
     return canvas.toMasked();
 }
 
