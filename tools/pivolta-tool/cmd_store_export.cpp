@@ -6,15 +6,12 @@
 
 #include "ToolCommand.h"
 #include "cmd_store_picture.h"
+#include "game/TrianglePalette.h"
 #include "res/BitmapStore.h"
 
 namespace {
 
 using storetool::RgbaPicture;
-
-// Palette pictures are grey brightness; show them in the game's first
-// palette colour, the one a new game starts with.
-constexpr uint32_t kFirstPaletteColour = 0x0A05D6;
 
 constexpr int kColumns = 16;
 constexpr int kThumb = 96;
@@ -72,8 +69,10 @@ int runStoreExport(int argc, char** argv) {
         return 1;
     }
 
+    // Palette pictures are grey brightness; show them in the game's first
+    // palette colour, the one a new game starts with.
     ColourRamp tint;
-    buildColourRamp(kFirstPaletteColour, tint);
+    buildColourRamp(kPaletteColours[0], tint);
     RgbaPicture sheet = emptySheet(store->imageCount());
     bool written = true;
     for (int i = 0; i < store->imageCount(); ++i) {
