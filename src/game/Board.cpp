@@ -2,7 +2,14 @@
 
 #include "game/TriangleImages.h"
 
-Board::Board() : cells_(std::make_unique<Storage>()) {}
+namespace {
+constexpr uint8_t kDefaultColourMap[4] = {0, 1, 2, 3};
+}
+
+Board::Board()
+    : cells_(std::make_unique<Storage>()),
+      palette_(std::make_unique<TrianglePalette>()),
+      colourMap_(kDefaultColourMap) {}
 
 void Board::setExtent(int sizeClass) {
     sizeClass_ = (sizeClass >= 0 && sizeClass < kSizeClassCount) ? sizeClass : 0;

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "game/BoardGeometry.h"
-#include "gfx/ColourRamp.h"
+#include "game/TrianglePalette.h"
 #include "game/Cell.h"
 #include "game/CheckArea.h"
 #include "game/ColourList.h"
@@ -55,9 +55,12 @@ public:
     void clearMarks();
 
     // How cells show (BoardDisplay.cpp). Colour k is drawn with the palette
-    // ramp that entry k-1 of the player's colour map names; both tables are
-    // owned elsewhere and must outlive the board.
-    void setTints(const ColourRamp* eightRamps, const uint8_t* colourMap);
+    // ramp that entry k-1 of the player's colour map names. The map belongs
+    // to the settings and must outlive the board; until one is given the
+    // colours use the first four ramps in order.
+    void setColourMap(const uint8_t* colourMap);
+    const TrianglePalette& palette() const { return *palette_; }
+    const uint8_t* colourMap() const { return colourMap_; }
     const uint32_t* tintOf(int colour) const;
     // Re-applies tints, images and visibility after a cell's content changed.
     void refreshCell(Cell& cell) const;
@@ -85,8 +88,8 @@ private:
         Cell cells[kStoredRows][kStoredColumns];
     };
     std::unique_ptr<Storage> cells_;
-    const ColourRamp* ramps_ = nullptr;
-    const uint8_t* colourMap_ = nullptr;
+    std::unique_ptr<TrianglePalette> palette_;
+    const uint8_t* colourMap_;
     int sizeClass_ = 0;
     int size_ = 6;
 };

@@ -4,14 +4,15 @@
 // How the cells show on screen. The board holds colours and layers; these
 // rules turn them into the sprites' pictures, tints and visibility.
 
-void Board::setTints(const ColourRamp* eightRamps, const uint8_t* colourMap) {
-    ramps_ = eightRamps;
-    colourMap_ = colourMap;
+void Board::setColourMap(const uint8_t* colourMap) {
+    if (colourMap) colourMap_ = colourMap;
 }
 
+// A colour outside 1..4 (never dealt) is drawn like colour 1 rather than
+// without a palette.
 const uint32_t* Board::tintOf(int colour) const {
-    if (!ramps_ || !colourMap_ || colour < 1 || colour > 4) return nullptr;
-    return ramps_[colourMap_[colour - 1] & 7].data();
+    const int entry = colour >= 1 && colour <= 4 ? colour - 1 : 0;
+    return palette_->ramps[colourMap_[entry] & 7].data();
 }
 
 void Board::anchorOf(const Cell& cell, int position, Fixed& x, Fixed& y) {

@@ -223,14 +223,9 @@ TEST(LevelLoader, BowCellsBreakThePatternAndOneSeedDealsOneBoard) {
 }  // namespace
 
 #include "game/LevelProgress.h"
-#include "game/TrianglePalette.h"
 
 namespace {
 
-struct TrianglePaletteHolder {
-    TrianglePalette palette;
-    uint8_t colourMap[4] = {6, 1, 2, 0};
-};
 
 TEST(LevelProgress, PlayContinuesAtTheContinueLevelOrEnds) {
     EXPECT_EQ(nextLevel(29, 30, 10), 10);
@@ -264,15 +259,19 @@ TEST(Board, ARestoredBoardKeepsItsLayersAndHoles) {
 }
 
 TEST(Board, ColoursAreTintedThroughThePlayersColourMap) {
-    TrianglePaletteHolder holder;
+    uint8_t colourMap[4] = {6, 1, 2, 0};
     Board board;
-    board.setTints(holder.palette.ramps, holder.colourMap);
     loadBoard(board, "1234");
-    EXPECT_EQ(board.cellAt(0, 0)[Top].body.palette, holder.palette.ramps[6].data());
-    EXPECT_EQ(board.cellAt(0, 0)[Left].body.palette, holder.palette.ramps[0].data());
-    holder.colourMap[0] = 5;
+    const TrianglePalette& palette = board.palette();
+    EXPECT_EQ(board.cellAt(0, 0)[Top].body.palette, palette.ramps[0].data());
+    EXPECT_EQ(board.cellAt(0, 0)[Left].body.palette, palette.ramps[3].data());
+    board.setColourMap(colourMap);
+    loadBoard(board, "1234");
+    EXPECT_EQ(board.cellAt(0, 0)[Top].body.palette, palette.ramps[6].data());
+    EXPECT_EQ(board.cellAt(0, 0)[Left].body.palette, palette.ramps[0].data());
+    colourMap[0] = 5;
     board.retintPlayed();
-    EXPECT_EQ(board.cellAt(0, 0)[Top].body.palette, holder.palette.ramps[5].data());
+    EXPECT_EQ(board.cellAt(0, 0)[Top].body.palette, palette.ramps[5].data());
 }
 
 }  // namespace
