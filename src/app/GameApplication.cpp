@@ -2,6 +2,7 @@
 
 #include "app/MinimalScene.h"
 #include "app/SceneImages.h"
+#include "audio/MusicPlayer.h"
 #include "gfx/RectList.h"
 #include "gfx/SpriteList.h"
 #include "res/BitmapStore.h"
@@ -10,6 +11,20 @@ GameApplication::GameApplication(platform::Platform& platform, GameFolders folde
     : Application(platform), folders_(std::move(folders)) {}
 
 GameApplication::~GameApplication() = default;
+
+void GameApplication::createMusic() {
+    constexpr int trackCount = 3;
+    mixer_ = platform().openMixer();
+    musicPlayer_ = MusicPlayer::create(trackCount, platform().openSequencer(), mixer_, folders_.data);
+}
+
+void GameApplication::pauseMusic() {
+    if (musicPlayer_) musicPlayer_->pause();
+}
+
+void GameApplication::resumeMusic() {
+    if (musicPlayer_) musicPlayer_->resume();
+}
 
 bool GameApplication::init() {
     setShowUpdateTime(false);

@@ -5,6 +5,8 @@
 #include "app/Application.h"
 
 class BitmapStore;
+class MixerDevice;
+class MusicPlayer;
 class MinimalScene;
 class RectList;
 class SceneImages;
@@ -43,12 +45,22 @@ public:
     GameStatus status() const override;
 
     const GameFolders& folders() const { return folders_; }
+    MusicPlayer* musicPlayer() const { return musicPlayer_.get(); }
+    // The output lines the music and the sound effects share.
+    const std::shared_ptr<MixerDevice>& mixer() const { return mixer_; }
     const BitmapStore* bitmapStore() const { return bitmapStore_.get(); }
     const MinimalScene* scene() const { return screenManager_.get(); }
+
+protected:
+    void createMusic() override;
+    void pauseMusic() override;
+    void resumeMusic() override;
 
 private:
     GameFolders folders_;
     // Declared in creation order so they go in reverse.
+    std::shared_ptr<MixerDevice> mixer_;
+    std::unique_ptr<MusicPlayer> musicPlayer_;
     std::unique_ptr<BitmapStore> bitmapStore_;
     std::unique_ptr<SceneImages> images_;
     std::unique_ptr<SpriteList> spriteList_;

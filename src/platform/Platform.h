@@ -6,7 +6,7 @@
 // every back end), the millisecond clock and high-resolution counter, the
 // clipboard, message boxes, copying a rectangle of the 24-bit back buffer to
 // the screen, full screen, the cursor and the areas by which the window can
-// be dragged. The game above it never sees a native handle or an SDL type.
+// be dragged, and the sound devices (platform/audio) of the back end. The game above it never sees a native handle or an SDL type.
 //
 // Two implementations: SdlPlatform (sdl/) for play, and HeadlessPlatform
 // (headless/) with a virtual clock, a scripted input queue and a frame buffer
@@ -15,12 +15,16 @@
 // drags the window or reaches the game, when frames run. Below it there is
 // only mechanism, so a back end stays small and both behave the same.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "gfx/Rect.h"
 #include "platform/Clock.h"
 #include "platform/WindowMessage.h"
+#include "platform/audio/EffectDevice.h"
+#include "platform/audio/MixerDevice.h"
+#include "platform/audio/Sequencer.h"
 
 namespace platform {
 
@@ -70,6 +74,13 @@ public:
     virtual void setDragAreas(const Rect* areas, int count) = 0;
     virtual void showCursor(bool show) = 0;
     virtual void confineCursor(bool confine) = 0;
+
+    // Sound output. Null (or a device that plays nothing) when the machine has
+    // none; the game then stays silent.
+    virtual std::unique_ptr<EffectDevice> openEffectDevice() = 0;
+    virtual std::unique_ptr<WaveFallback> openWaveFallback() = 0;
+    virtual std::shared_ptr<MixerDevice> openMixer() = 0;
+    virtual std::unique_ptr<Sequencer> openSequencer() = 0;
 };
 
 }  // namespace platform

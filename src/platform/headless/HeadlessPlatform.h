@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/audio/AudioDevices.h"
 
 namespace platform {
 
@@ -43,6 +44,8 @@ public:
     const std::vector<Rect>& dragAreas() const { return dragAreas_; }
     const std::string& title() const { return title_; }
     size_t queuedMessages() const { return queue_.size(); }
+    // Every call the game made on its sound devices.
+    const std::shared_ptr<AudioRecord>& audioRecord() const { return audioRecord_; }
 
     WindowResult createWindow(std::string_view title, int width, int height) override;
     void showWindow() override { shown_ = true; }
@@ -66,6 +69,11 @@ public:
     void setDragAreas(const Rect* areas, int count) override { dragAreas_.assign(areas, areas + count); }
     void showCursor(bool show) override { cursorShown_ = show; }
     void confineCursor(bool confine) override { cursorConfined_ = confine; }
+
+    std::unique_ptr<EffectDevice> openEffectDevice() override { return openRecordingEffectDevice(audioRecord_); }
+    std::unique_ptr<WaveFallback> openWaveFallback() override { return openRecordingWaveFallback(audioRecord_); }
+    std::shared_ptr<MixerDevice> openMixer() override { return openRecordingMixer(audioRecord_); }
+    std::unique_ptr<Sequencer> openSequencer() override { return openRecordingSequencer(audioRecord_); }
 
     // One virtual counter tick is one microsecond of virtual time.
     uint32_t ticks() override { return ticks_; }
@@ -99,6 +107,7 @@ private:
     bool cursorShown_ = true;
     bool cursorConfined_ = false;
     std::vector<Rect> dragAreas_;
+    std::shared_ptr<AudioRecord> audioRecord_ = std::make_shared<AudioRecord>();
 };
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include "platform/KeyCharacters.h"
 #include "platform/Latin1.h"
 #include "platform/PictureRect.h"
+#include "platform/audio/AudioDevices.h"
 #include "platform/sdl/SdlKeyMap.h"
 
 namespace platform {
@@ -235,6 +236,11 @@ void SdlPlatform::showCursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL
 void SdlPlatform::confineCursor(bool confine) {
     if (window_) SDL_SetWindowGrab(window_, confine ? SDL_TRUE : SDL_FALSE);
 }
+
+std::unique_ptr<EffectDevice> SdlPlatform::openEffectDevice() { return openSdlEffectDevice(); }
+std::unique_ptr<WaveFallback> SdlPlatform::openWaveFallback() { return openSdlWaveFallback(); }
+std::shared_ptr<MixerDevice> SdlPlatform::openMixer() { return openSdlMixer(); }
+std::unique_ptr<Sequencer> SdlPlatform::openSequencer() { return openSdlSequencer(); }
 
 uint32_t SdlPlatform::ticks() { return SDL_GetTicks(); }
 uint64_t SdlPlatform::counterFrequency() { return SDL_GetPerformanceFrequency(); }

@@ -45,6 +45,11 @@ public:
     void showCursor(bool show) override;
     void confineCursor(bool confine) override;
 
+    std::unique_ptr<EffectDevice> openEffectDevice() override;
+    std::unique_ptr<WaveFallback> openWaveFallback() override;
+    std::shared_ptr<MixerDevice> openMixer() override;
+    std::unique_ptr<Sequencer> openSequencer() override;
+
     uint32_t ticks() override;
     uint64_t counterFrequency() override;
     uint64_t counterValue() override;
