@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/sdl/SdlPlatform.h"
+
+namespace {
+
+using platform::MessageKind;
+using platform::MouseButton;
+using platform::WindowMessage;
+
+// Runs on SDL's dummy video driver (the test environment sets it): a real
+// SdlPlatform with a real window object, fed with synthetic SDL events.
+class SdlPlatformEvents : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (sdl.createWindow("test", 800, 600) != platform::WindowResult::Created)
+            GTEST_SKIP() << "no SDL video driver: " << SDL_GetError();
+        drain();
+    }
+
+    std::vector<WindowMessage> drain() {
+        std::vector<WindowMessage> messages;
+        WindowMessage message;
+        while (sdl.pollMessage(message)) messages.push_back(message);
+        return messages;
+    }
+
+    void pushKey(Uint32 type, SDL_Keycode key, Uint16 mod = KMOD_NONE) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.keysym.sym = key;
+        event.key.keysym.mod = mod;
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        SDL_PushEvent(&event);
+    }
+    void pushButton(Uint32 type, Uint8 button, int x, int y, Uint8 clicks) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.button = button;
+        event.button.x = x;
+        event.button.y = y;
+        event.button.clicks = clicks;
+        SDL_PushEvent(&event);
+    }
+    void pushWindowEvent(Uint8 which) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = which;
+        SDL_PushEvent(&event);
+    }
+
+    platform::SdlPlatform sdl;
+};
+
+TEST_F(SdlPlatformEvents, EverySecondClickOfARunIsADoubleClick) {
+    for (Uint8 clicks = 1; clicks <= 3; ++clicks) {
+        pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20, clicks);
+        pushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 10, 20, clicks);
+    }
+    pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 5, 6, 2);
+    pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 5, 6, 1);
+    const auto messages = drain();
+    const MessageKind expected[] = {MessageKind::ButtonDown,  MessageKind::ButtonUp, MessageKind::DoubleClick,
+                                    MessageKind::ButtonUp,    MessageKind::ButtonDown, MessageKind::ButtonUp,
+                                    MessageKind::DoubleClick};
+    ASSERT_EQ(messages.size(), std::size(expected)) << "the middle button is not the game's";
+    for (std::size_t i = 0; i < messages.size(); ++i) EXPECT_EQ(messages[i].kind, expected[i]) << i;
+    EXPECT_EQ(messages[0].x, 10);
+    EXPECT_EQ(messages[0].y, 20);
+    EXPECT_EQ(messages[6].button, MouseButton::Right);
+}
+
+TEST_F(SdlPlatformEvents, KeysBecomeVirtualKeysWithNumLockAndControlCharacters) {
+    pushKey(SDL_KEYDOWN, SDLK_KP_7, KMOD_NUM);
+    pushKey(SDL_KEYDOWN, SDLK_KP_7);
+    pushKey(SDL_KEYDOWN, SDLK_RETURN);
+    pushKey(SDL_KEYUP, SDLK_RCTRL);
+    const auto messages = drain();
+    ASSERT_EQ(messages.size(), 5u);
+    EXPECT_EQ(messages[0].kind, MessageKind::KeyDown);
+    EXPECT_EQ(messages[0].key, 103);
+    EXPECT_TRUE(messages[0].numLock);
+    EXPECT_EQ(messages[1].key, 36);
+    EXPECT_FALSE(messages[1].numLock);
+    EXPECT_EQ(messages[2].key, 13);
+    EXPECT_EQ(messages[3].kind, MessageKind::Character);
+    EXPECT_EQ(messages[3].key, 13);
+    EXPECT_EQ(messages[4].kind, MessageKind::KeyUp);
+    EXPECT_EQ(messages[4].key, 17);
+}
+
+TEST_F(SdlPlatformEvents, TextArrivesAsLatin1Characters) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    SDL_strlcpy(event.text.text, "\xc3\xa9z", sizeof event.text.text);
+    SDL_PushEvent(&event);
+    const auto messages = drain();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].kind, MessageKind::Character);
+    EXPECT_EQ(messages[0].key, 0xE9);
+    EXPECT_EQ(messages[1].key, 'z');
+}
+
+TEST_F(SdlPlatformEvents, WindowEventsAndClose) {
+    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    pushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    sdl.requestClose();
+    const auto messages = drain();
+    ASSERT_EQ(messages.size(), 5u);
+    EXPECT_EQ(messages[0].kind, MessageKind::Close) << "a close request is queued ahead of pending events";
+    EXPECT_EQ(messages[1].kind, MessageKind::Deactivate);
+    EXPECT_EQ(messages[2].kind, MessageKind::Activate);
+    EXPECT_EQ(messages[3].kind, MessageKind::Paint);
+    EXPECT_EQ(messages[3].area, (Rect{0, 0, 799, 599}));
+    EXPECT_EQ(messages[4].kind, MessageKind::Close);
+}
+
+TEST_F(SdlPlatformEvents, HitTestUsesTheDragAreasOnlyWhileWindowed) {
+    EXPECT_TRUE(sdl.isDragPointOnWindow(100, 5));
+    const Rect titleBar{132, 0, 734, 19};
+    sdl.setDragAreas(&titleBar, 1);
+    EXPECT_FALSE(sdl.isDragPointOnWindow(100, 5));
+    EXPECT_TRUE(sdl.isDragPointOnWindow(734, 19));
+    if (sdl.setFullScreen(true)) {
+        EXPECT_FALSE(sdl.isDragPointOnWindow(734, 19));
+    }
+}
+
+TEST_F(SdlPlatformEvents, PresentOfARectPartlyOutsideIsSafe) {
+    std::vector<uint8_t> picture(2400 * 601, 0x80);
+    const long before = sdl.presentCount();
+    sdl.present(picture.data(), 2400, 800, 600, Rect{790, 590, 900, 700});
+    sdl.present(picture.data(), 2400, 800, 600, Rect{800, 600, 900, 700});
+    EXPECT_EQ(sdl.presentCount(), before + 1) << "a rectangle wholly outside presents nothing";
+}
+
+}  // namespace
