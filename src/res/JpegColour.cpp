@@ -16,19 +16,32 @@ ColourConverter::ColourConverter() {
     }
 }
 
-void ColourConverter::convertLine(const uint8_t* luma, const uint8_t* cb, const uint8_t* cr, int width,
-                                  int hFactor, uint8_t* out) const {
+void ColourConverter::prepare(const uint8_t* cb, const uint8_t* cr, int count, const ChromaTerms& terms) const {
+    for (int i = 0; i < count; ++i) {
+        terms.red[i] = LimitOffset + crRed_[cr[i]];
+        terms.green[i] = LimitOffset + ((cbGreen_[cb[i]] + crGreen_[cr[i]]) >> 16);
+        terms.blue[i] = LimitOffset + cbBlue_[cb[i]];
+    }
+}
+
+void ColourConverter::convertLine(const uint8_t* luma, const ChromaTerms& terms, int width, int hFactor,
+                                  uint8_t* out) const {
+    const uint8_t* limit = limit_;
     if (hFactor == 1) {
-        for (int x = 0; x < width; ++x, out += 4) convertPixel(luma[x], cb[x], cr[x], out);
+        for (int x = 0; x < width; ++x, out += 4) {
+            const int y = luma[x];
+            out[0] = limit[y + terms.red[x]];
+            out[1] = limit[y + terms.green[x]];
+            out[2] = limit[y + terms.blue[x]];
+        }
         return;
     }
-    int x = 0;
-    for (; x + 1 < width; x += 2, out += 8) {
-        const int b = cb[x >> 1], r = cr[x >> 1];
-        convertPixel(luma[x], b, r, out);
-        convertPixel(luma[x + 1], b, r, out + 4);
+    for (int x = 0; x < width; ++x, out += 4) {
+        const int y = luma[x], c = x >> 1;
+        out[0] = limit[y + terms.red[c]];
+        out[1] = limit[y + terms.green[c]];
+        out[2] = limit[y + terms.blue[c]];
     }
-    if (x < width) convertPixel(luma[x], cb[x >> 1], cr[x >> 1], out);
 }
 
 }  // namespace jpeg

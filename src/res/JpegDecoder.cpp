@@ -3,6 +3,7 @@
 #include "res/JpegErrors.h"
 #include "res/JpegIdct.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -28,12 +29,15 @@ bool isSupportedLumaSampling(int h, int v) { return (h == 1 || h == 2) && (v == 
 
 }  // namespace
 
-uint8_t* JpegDecoder::WorkMemory::take(size_t size, int& reason) {
+void JpegDecoder::WorkMemory::Free::operator()(void* block) const { std::free(block); }
+
+void* JpegDecoder::WorkMemory::takeBytes(size_t size, int& reason) {
     if (count_ >= MaxAllocations) {
         reason = JpegError::TooManyAllocations;
         return nullptr;
     }
-    std::unique_ptr<uint8_t[]> block{new (std::nothrow) uint8_t[size]()};
+    // calloc: zeroed and aligned for any type the decoder keeps in it.
+    std::unique_ptr<void, Free> block{std::calloc(size, 1)};
     if (!block) {
         reason = JpegError::OutOfMemory;
         return nullptr;
@@ -82,6 +86,8 @@ void JpegDecoder::resetState() {
     restartInterval_ = restartsLeft_ = nextRestart_ = 0;
     mcusX_ = rowLines_ = lineInRow_ = linesLeft_ = 0;
     lineBuffer_ = nullptr;
+    chroma_ = {};
+    chromaRow_ = -1;
     std::memset(coefficients_, 0, sizeof coefficients_);
     error_ = 0;
     ready_ = false;
@@ -366,12 +372,17 @@ bool JpegDecoder::setUpLayout() {
     for (int c = 0; c < componentCount_; ++c) {
         Component& component = components_[c];
         component.stride = mcusX_ * 8 * component.h;
-        component.plane = memory_.take(size_t(component.stride) * 8 * component.v, reason);
+        component.plane = memory_.take<uint8_t>(size_t(component.stride) * 8 * component.v, reason);
         if (!component.plane) return fail(reason), false;
     }
     if (componentCount_ == 3) {
-        lineBuffer_ = memory_.take(size_t((width_ + 15) & ~15) * 4, reason);
+        lineBuffer_ = memory_.take<uint8_t>(size_t((width_ + 15) & ~15) * 4, reason);
         if (!lineBuffer_) return fail(reason), false;
+        int32_t** terms[] = {&chroma_.red, &chroma_.green, &chroma_.blue};
+        for (int32_t** term : terms) {
+            *term = memory_.take<int32_t>(size_t(components_[1].stride), reason);
+            if (!*term) return fail(reason), false;
+        }
     }
     linesLeft_ = height_;
     lineInRow_ = rowLines_;  // nothing decoded yet
@@ -394,6 +405,7 @@ int JpegDecoder::decodeLine(const uint8_t*& line, int& lineBytes) {
     if (lineInRow_ == rowLines_) {
         if (!decodeMcuRow()) return -1;
         lineInRow_ = 0;
+        chromaRow_ = -1;
     }
     const Component& luma = components_[0];
     const uint8_t* lumaLine = luma.plane + size_t(lineInRow_) * size_t(luma.stride);
@@ -401,9 +413,13 @@ int JpegDecoder::decodeLine(const uint8_t*& line, int& lineBytes) {
         line = lumaLine;
         lineBytes = width_;
     } else {
-        const size_t chromaOffset = size_t(lineInRow_ >> chromaShiftY_) * size_t(components_[1].stride);
-        colour_.convertLine(lumaLine, components_[1].plane + chromaOffset, components_[2].plane + chromaOffset,
-                            width_, chromaShiftX_ + 1, lineBuffer_);
+        const int chromaRow = lineInRow_ >> chromaShiftY_;
+        if (chromaRow != chromaRow_) {
+            const size_t offset = size_t(chromaRow) * size_t(components_[1].stride);
+            colour_.prepare(components_[1].plane + offset, components_[2].plane + offset, components_[1].stride, chroma_);
+            chromaRow_ = chromaRow;
+        }
+        colour_.convertLine(lumaLine, chroma_, width_, chromaShiftX_ + 1, lineBuffer_);
         line = lineBuffer_;
         lineBytes = width_ * 4;
     }

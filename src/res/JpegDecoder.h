@@ -53,12 +53,19 @@ private:
     class WorkMemory {
     public:
         static constexpr int MaxAllocations = 100;
-        // Zeroed bytes, or null with reason set (out of memory / too many allocations).
-        uint8_t* take(size_t size, int& reason);
+        // count zeroed values, or null with reason set (out of memory / too many allocations).
+        template <typename T>
+        T* take(size_t count, int& reason) {
+            return static_cast<T*>(takeBytes(count * sizeof(T), reason));
+        }
         void releaseAll();
 
     private:
-        std::unique_ptr<uint8_t[]> blocks_[MaxAllocations];
+        struct Free {
+            void operator()(void* block) const;
+        };
+        void* takeBytes(size_t size, int& reason);
+        std::unique_ptr<void, Free> blocks_[MaxAllocations];
         int count_ = 0;
     };
 
@@ -109,6 +116,8 @@ private:
     int chromaShiftX_ = 0;
     int chromaShiftY_ = 0;
     uint8_t* lineBuffer_ = nullptr;
+    jpeg::ChromaTerms chroma_{};
+    int chromaRow_ = -1;   // row of the current MCU row whose terms chroma_ holds
 
     WorkMemory memory_;
     alignas(32) int16_t coefficients_[64] = {};
