@@ -119,6 +119,12 @@ void inverseDct(const int16_t* in, const uint16_t* quant, uint8_t* out, int stri
     else idctPasses<int64_t>(dequantised, out, stride);
 }
 
+void inverseDctWide(const int16_t* in, const uint16_t* quant, uint8_t* out, int stride) {
+    int32_t dequantised[64];
+    for (int i = 0; i < 64; ++i) dequantised[i] = int32_t(in[i]) * int32_t(quant[i]);
+    idctPasses<int64_t>(dequantised, out, stride);
+}
+
 void inverseDctDcOnly(int16_t dc, uint16_t quant, uint8_t* out, int stride) {
     const auto w = int32_t(int64_t(dc) * quant * (1 << Pass1Bits));
     const int64_t v = descale<int64_t>(w, Pass1Bits + 3) + 128;

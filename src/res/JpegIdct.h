@@ -10,6 +10,9 @@ namespace jpeg {
 // Writes 8 rows of 8 samples, stride bytes apart.
 void inverseDct(const int16_t coefficients[64], const uint16_t quant[64], uint8_t* out, int stride);
 
+// The same, always in 64-bit arithmetic (inverseDct picks 32 bits when that is exact).
+void inverseDctWide(const int16_t coefficients[64], const uint16_t quant[64], uint8_t* out, int stride);
+
 // The same for a block whose only non-zero coefficient is the DC term.
 void inverseDctDcOnly(int16_t dc, uint16_t quant, uint8_t* out, int stride);
 
