@@ -295,6 +295,7 @@ bool writeMockScreens(const ImageSet& images, const std::filesystem::path& folde
                (folder / "sheet-dialog-bits.png").string()) && ok;
     ok = sheet(images, range({{584, 594}, {609, 630}}), 2, 0x304060, (folder / "sheet-hint-blinds.png").string()) && ok;
     ok = sheet(images, range({{590, 591}, {75, 76}, {79, 80}, {629, 630}}), 6, 0x5A3080, (folder / "sheet-small.png").string()) && ok;
+    ok = sheet(images, range({{500, 515}}), 3, 0x000060, (folder / "sheet-glints.png").string()) && ok;
     ok = sheet(images, range({{596, 597}, {634, 634}, {654, 658}}), 1, 0x000000, (folder / "sheet-pictures.png").string()) && ok;
     return ok;
 }

@@ -128,20 +128,6 @@ void textLines(cairo_t* cr, const std::vector<std::string>& lines, double x, dou
     for (size_t i = 0; i < lines.size(); ++i) drawText(cr, lines[i], x, y + leading * double(i), style);
 }
 
-void sparkle(cairo_t* cr, double x, double y, double r, double alpha) {
-    cairo_move_to(cr, x, y - r);
-    cairo_line_to(cr, x + r * 0.22, y - r * 0.22);
-    cairo_line_to(cr, x + r, y);
-    cairo_line_to(cr, x + r * 0.22, y + r * 0.22);
-    cairo_line_to(cr, x, y + r);
-    cairo_line_to(cr, x - r * 0.22, y + r * 0.22);
-    cairo_line_to(cr, x - r, y);
-    cairo_line_to(cr, x - r * 0.22, y - r * 0.22);
-    cairo_close_path(cr);
-    setColour(cr, 0xFFFBE8, alpha);
-    cairo_fill(cr);
-}
-
 void curvedArrow(cairo_t* cr, double cx, double cy, double r, double from, double to, uint32_t colour) {
     cairo_arc(cr, cx, cy, r, from, to);
     setColour(cr, colour);
@@ -222,7 +208,7 @@ ArtImage tipMatch() {
     cairo_fill(cr);
     cairo_pattern_destroy(halo);
     const double spots[][3] = {{170, 80, 7}, {206, 112, 6}, {160, 118, 5}, {214, 74, 5}, {188, 62, 4}, {188, 132, 4}};
-    for (const auto& s : spots) sparkle(cr, s[0], s[1], s[2], 0.95);
+    for (const auto& s : spots) drawSparkle(cr, s[0], s[1], s[2], 0.95);
     textLines(cr, {"Four or more touching triangles of one colour", "vanish, and new ones fall in from the top."},
               228, 208, kBodyText, 24);
     return tip.canvas.toOpaque();
@@ -394,16 +380,94 @@ ArtImage modeBanner() {
     return canvas.toMasked();
 }
 
-ArtImage gameOverMessage(const char* heading, const std::vector<std::string>& lines) {
+enum class Ending { NoMoves, OutOfTurns, TimeUp };
+
+// A small picture of why the game ended, in a gold ring at (cx, cy).
+void endingIcon(cairo_t* cr, Ending ending, double cx, double cy) {
+    cairo_arc(cr, cx, cy, 36, 0, 2 * M_PI);
+    cairo_pattern_t* disc = cairo_pattern_create_radial(cx - 10, cy - 12, 3, cx, cy, 36);
+    addStop(disc, 0, 0x5A48A0);
+    addStop(disc, 1, 0x140E30);
+    cairo_set_source(cr, disc);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(disc);
+    cairo_pattern_t* gold = goldPattern(cx - 36, cy - 36, cx + 36, cy + 36);
+    cairo_set_source(cr, gold);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    cairo_pattern_destroy(gold);
+    switch (ending) {
+        case Ending::NoMoves: {
+            const uint32_t col[4] = {gameColour(0), gameColour(1), gameColour(2), gameColour(3)};
+            const int none[4] = {0, 0, 0, 0};
+            paintColouredCell(cr, cx - 20, cy - 20, 40, col, none);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_move_to(cr, cx - 24, cy - 24);
+            cairo_line_to(cr, cx + 24, cy + 24);
+            setColour(cr, 0xD03020);
+            cairo_set_line_width(cr, 5);
+            cairo_stroke(cr);
+            break;
+        }
+        case Ending::OutOfTurns: {
+            roundedRect(cr, cx - 26, cy - 8, 52, 16, 4);
+            setColour(cr, 0x05060F);
+            cairo_fill_preserve(cr);
+            setColour(cr, colours::kGold);
+            cairo_set_line_width(cr, 1.5);
+            cairo_stroke(cr);
+            for (int i = 0; i < 6; ++i) {
+                roundedRect(cr, cx - 23 + i * 8, cy - 5, 6, 10, 1.5);
+                setColour(cr, i == 0 ? 0xD03020 : 0x2A2E38);
+                cairo_fill(cr);
+            }
+            break;
+        }
+        case Ending::TimeUp: {
+            // An hourglass run dry.
+            cairo_move_to(cr, cx - 14, cy - 22);
+            cairo_line_to(cr, cx + 14, cy - 22);
+            cairo_curve_to(cr, cx + 14, cy - 6, cx + 3, cy - 3, cx + 3, cy);
+            cairo_curve_to(cr, cx + 3, cy + 3, cx + 14, cy + 6, cx + 14, cy + 22);
+            cairo_line_to(cr, cx - 14, cy + 22);
+            cairo_curve_to(cr, cx - 14, cy + 6, cx - 3, cy + 3, cx - 3, cy);
+            cairo_curve_to(cr, cx - 3, cy - 3, cx - 14, cy - 6, cx - 14, cy - 22);
+            cairo_close_path(cr);
+            setColour(cr, 0xCFE0F0, 0.35);
+            cairo_fill_preserve(cr);
+            setColour(cr, 0xE8F0FF);
+            cairo_set_line_width(cr, 1.5);
+            cairo_stroke(cr);
+            cairo_move_to(cr, cx - 13, cy + 21);
+            cairo_curve_to(cr, cx - 8, cy + 10, cx + 8, cy + 10, cx + 13, cy + 21);
+            cairo_close_path(cr);
+            setColour(cr, 0xE0B455);
+            cairo_fill(cr);
+            for (double y : {cy - 24.0, cy + 24.0}) {
+                roundedRect(cr, cx - 18, y - 2.5, 36, 5, 2);
+                cairo_pattern_t* cap = goldPattern(0, y - 2.5, 0, y + 2.5);
+                cairo_set_source(cr, cap);
+                cairo_fill(cr);
+                cairo_pattern_destroy(cap);
+            }
+            break;
+        }
+    }
+}
+
+ArtImage gameOverMessage(Ending ending, const char* heading, const std::vector<std::string>& lines) {
     Canvas canvas(360, 180);
     cairo_t* cr = canvas.cr();
-    drawText(cr, heading, 180, 52, {Face::SerifBoldItalic, 28, 0x7A1E10, Align::Centre});
-    cairo_move_to(cr, 70, 68);
-    cairo_line_to(cr, 290, 68);
+    endingIcon(cr, ending, 60, 96);
+    drawText(cr, heading, 226, 52, fitted(cr, heading, {Face::SerifBoldItalic, 28, 0x7A1E10, Align::Centre}, 250));
+    cairo_move_to(cr, 126, 68);
+    cairo_line_to(cr, 326, 68);
     setColour(cr, colours::kGoldDark, 0.7);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
-    textLines(cr, lines, 180, 104, {Face::Serif, 17, colours::kInk, Align::Centre}, 26);
+    for (size_t i = 0; i < lines.size(); ++i)
+        drawText(cr, lines[i], 226, 102 + 26.0 * double(i),
+                 fitted(cr, lines[i], {Face::Serif, 17, colours::kInk, Align::Centre}, 250));
     return canvas.toMasked();
 }
 
@@ -486,7 +550,7 @@ ArtImage gameComplete() {
     for (int i = 0; i < 26; ++i) {
         const double x = 20 + noise.unit() * 417, y = 20 + noise.unit() * 450;
         if (y > 250 && y < 420) continue;  // keep the words clear
-        sparkle(cr, x, y, 2 + noise.unit() * 6, 0.4 + 0.5 * noise.unit());
+        drawSparkle(cr, x, y, 2 + noise.unit() * 6, 0.4 + 0.5 * noise.unit());
     }
     drawGoldText(cr, "Well done!", 228, 320, {Face::SerifBoldItalic, 56, 0, Align::Centre});
     textLines(cr, {"Every frame and every ring is peeled.", "You have completed Pivolta."}, 228, 380,
@@ -529,9 +593,9 @@ void paintDialogs(ImageSet& images) {
     images[656] = tipLayers();
     images[657] = tipHint();
     images[658] = tipTimeBar();
-    images[659] = gameOverMessage("No more moves", {"No cell is left that could make a match.", "Better luck next time!"});
-    images[660] = gameOverMessage("Out of turns", {"The bar ran empty before", "the level was cleared."});
-    images[661] = gameOverMessage("Time is up", {"The clock emptied the bar.", "Match faster to keep it lit!"});
+    images[659] = gameOverMessage(Ending::NoMoves, "No more moves", {"No cell is left that", "could make a match."});
+    images[660] = gameOverMessage(Ending::OutOfTurns, "Out of turns", {"The bar ran empty before", "the level was cleared."});
+    images[661] = gameOverMessage(Ending::TimeUp, "Time is up", {"The clock emptied the bar.", "Match faster next time!"});
 }
 
 }  // namespace assetgen::art

@@ -187,4 +187,18 @@ void drawGoldText(cairo_t* cr, std::string_view text, double x, double y, const 
     cairo_restore(cr);
 }
 
+void drawSparkle(cairo_t* cr, double x, double y, double r, double alpha) {
+    cairo_move_to(cr, x, y - r);
+    cairo_line_to(cr, x + r * 0.22, y - r * 0.22);
+    cairo_line_to(cr, x + r, y);
+    cairo_line_to(cr, x + r * 0.22, y + r * 0.22);
+    cairo_line_to(cr, x, y + r);
+    cairo_line_to(cr, x - r * 0.22, y + r * 0.22);
+    cairo_line_to(cr, x - r, y);
+    cairo_line_to(cr, x - r * 0.22, y - r * 0.22);
+    cairo_close_path(cr);
+    setColour(cr, 0xFFFBE8, alpha);
+    cairo_fill(cr);
+}
+
 }  // namespace assetgen::art

@@ -67,6 +67,9 @@ TextStyle fitted(cairo_t* cr, std::string_view text, TextStyle style, double max
 // Gold lettering with a dark outline and soft shadow, baseline at y.
 void drawGoldText(cairo_t* cr, std::string_view text, double x, double y, const TextStyle& style);
 
+// A four-pointed star of light centred on (x, y).
+void drawSparkle(cairo_t* cr, double x, double y, double r, double alpha);
+
 // A simple generator for looks that want a little irregularity.
 class Noise {
 public:

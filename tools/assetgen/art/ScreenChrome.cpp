@@ -198,8 +198,31 @@ ArtImage openingPicture() {
     cairo_set_source(cr, glow);
     cairo_paint(cr);
     cairo_pattern_destroy(glow);
+    Noise noise(162);
+    for (int i = 0; i < 40; ++i) {
+        const double x = noise.unit() * 800, y = noise.unit() * 600;
+        const double r = 1.5 + noise.unit() * 5;
+        if (std::fabs(x - 400) < 260 && std::fabs(y - 310) < 90) continue;  // keep the title clear
+        drawSparkle(cr, x, y, r, 0.3 + 0.6 * noise.unit());
+    }
     drawGoldText(cr, "Pivolta", 400, 320, {Face::SerifBoldItalic, 104, 0, Align::Centre});
-    drawText(cr, "turn  \xC2\xB7  match  \xC2\xB7  peel", 400, 372,
+    // A fine gold rule with a diamond under the title.
+    cairo_pattern_t* rule = cairo_pattern_create_linear(230, 0, 570, 0);
+    addStop(rule, 0, colours::kGold, 0);
+    addStop(rule, 0.5, colours::kGoldLight, 1);
+    addStop(rule, 1, colours::kGold, 0);
+    cairo_set_source(cr, rule);
+    cairo_rectangle(cr, 230, 337, 340, 1.5);
+    cairo_fill(cr);
+    cairo_pattern_destroy(rule);
+    cairo_move_to(cr, 400, 332);
+    cairo_line_to(cr, 405, 337.75);
+    cairo_line_to(cr, 400, 343.5);
+    cairo_line_to(cr, 395, 337.75);
+    cairo_close_path(cr);
+    setColour(cr, colours::kGoldLight);
+    cairo_fill(cr);
+    drawText(cr, "turn  \xC2\xB7  match  \xC2\xB7  peel", 400, 376,
              {Face::Serif, 22, 0xE8DDC0, Align::Centre});
     return canvas.toOpaque();
 }

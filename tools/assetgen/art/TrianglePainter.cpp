@@ -159,21 +159,24 @@ void paintGoldFrame(cairo_t* cr, const TriangleCorners& corners, double side, in
     cairo_set_line_width(cr, std::max(0.8, side / 60));
     cairo_stroke(cr);
     if (glint > 0) {
-        // The glint runs along the light's direction across the frame.
-        const double t = -1.1 + 0.55 * glint * 2;
-        const PointF at{centre.x + kLight.x * r * 2.2 * -t, centre.y + kLight.y * r * 2.2 * -t};
-        const PointF across{-kLight.y, kLight.x};
+        // The glint sweeps from the upper left to the lower right across the
+        // frame; its three pictures show it a fifth, a half and four fifths of the way.
+        const PointF along{M_SQRT1_2, M_SQRT1_2};
+        double lo = 1e9, hi = -1e9;
+        for (const PointF& p : corners) {
+            const double d = p.x * along.x + p.y * along.y;
+            lo = std::min(lo, d);
+            hi = std::max(hi, d);
+        }
+        const double at = lo + (hi - lo) * (0.2 + 0.3 * (glint - 1));
+        const double halfWidth = side * 0.13;
         cairo_pattern_t* streak = cairo_pattern_create_linear(
-            at.x + kLight.x * side * 0.12, at.y + kLight.y * side * 0.12,
-            at.x - kLight.x * side * 0.12, at.y - kLight.y * side * 0.12);
+            along.x * (at - halfWidth), along.y * (at - halfWidth), along.x * (at + halfWidth), along.y * (at + halfWidth));
         cairo_pattern_add_color_stop_rgba(streak, 0, 1, 1, 1, 0);
-        cairo_pattern_add_color_stop_rgba(streak, 0.5, 1, 1, 0.92, 0.95);
+        cairo_pattern_add_color_stop_rgba(streak, 0.5, 1, 1, 0.94, 1);
         cairo_pattern_add_color_stop_rgba(streak, 1, 1, 1, 1, 0);
         cairo_set_source(cr, streak);
-        cairo_move_to(cr, at.x + across.x * side * 2, at.y + across.y * side * 2);
-        cairo_line_to(cr, at.x - across.x * side * 2, at.y - across.y * side * 2);
-        cairo_set_line_width(cr, side * 0.24);
-        cairo_stroke(cr);
+        cairo_paint(cr);
         cairo_pattern_destroy(streak);
     }
     cairo_restore(cr);
