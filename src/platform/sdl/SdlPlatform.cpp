@@ -10,6 +10,7 @@
 #include "platform/KeyCharacters.h"
 #include "platform/Latin1.h"
 #include "platform/PictureRect.h"
+#include "platform/WindowIcon.h"
 #include "platform/audio/AudioDevices.h"
 #include "platform/sdl/SdlKeyMap.h"
 
@@ -19,6 +20,16 @@ namespace {
 SDL_HitTestResult hitTest(SDL_Window*, const SDL_Point* point, void* data) {
     const auto* self = static_cast<const SdlPlatform*>(data);
     return self->isDragPointOnWindow(point->x, point->y) ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
+}
+
+void setIcon(SDL_Window* window) {
+    constexpr int size = 32;
+    std::vector<uint32_t> pixels = drawWindowIcon(size);
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size, size, 32, size * 4,
+                                                           SDL_PIXELFORMAT_ARGB8888);
+    if (!icon) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
 
 SDL_Renderer* createRenderer(SDL_Window* window) {
@@ -45,6 +56,7 @@ WindowResult SdlPlatform::createWindow(std::string_view title, int width, int he
     window_ = SDL_CreateWindow(titleText.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
     if (!window_) return WindowResult::NoWindow;
+    setIcon(window_);
     renderer_ = createRenderer(window_);
     if (!renderer_) return WindowResult::NoWindow;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
