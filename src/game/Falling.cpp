@@ -6,6 +6,28 @@ namespace {
 
 bool filled(const Cell& cell, int position) { return cell.colour(position) != 0; }
 
+// A fall measures its resting place from the anchor, so the anchor must be at
+// rest first. A triangle can still be waiting for its fall when the board
+// moves on (only falling triangles hold the board up); this lands it, so it
+// neither rests a cell too high nor keeps waiting in a cell that emptied.
+void landInPlace(Cell& cell, int position) {
+    Triangle& t = cell.triangles[position];
+    Board::anchorOf(cell, position, t.anchorX, t.anchorY);
+    if (t.animation != TriangleState::WaitingToFall && t.animation != TriangleState::Falling) return;
+    t.body.frame = Fixed::fromInt(t.savedImage);
+    t.animation = TriangleState::Rested;
+}
+
+void fallInto(Cell& to, Cell& from, int position, int delay) {
+    landInPlace(to, position);
+    landInPlace(from, position);
+    to[position].colour = from[position].colour;
+    from[position].colour = 0;
+    Board::applyVisibility(to[position]);
+    Board::applyVisibility(from[position]);
+    Falling::startFall(to[position], from[position].body.y.toInt(), Falling::kSpeed, delay);
+}
+
 }  // namespace
 
 void Falling::startFall(Triangle& t, int startY, int speed, int delay) {
@@ -72,14 +94,8 @@ bool Falling::wholeMove(int r, int c, int s, int& first) {
         if (filled(to, p) && filled(from, p)) return false;
     if (filled(from, Bottom) && (filled(to, Left) || filled(to, Right))) return false;
     if (first < 0) first = r;
-    for (int p = 0; p < kPositions; ++p) {
-        if (!filled(from, p)) continue;
-        to[p].colour = from[p].colour;
-        from[p].colour = 0;
-        Board::applyVisibility(to[p]);
-        Board::applyVisibility(from[p]);
-        startFall(to[p], from[p].body.y.toInt(), kSpeed, first - r);
-    }
+    for (int p = 0; p < kPositions; ++p)
+        if (filled(from, p)) fallInto(to, from, p, first - r);
     return true;
 }
 
@@ -95,11 +111,7 @@ bool Falling::sideMove(int r, int c, int s, int& first) {
     if (!filled(from, k)) return false;
     const int delay = first < 0 ? 0 : first - s;
     if (first < 0) first = r;
-    to[k].colour = from[k].colour;
-    from[k].colour = 0;
-    Board::applyVisibility(to[k]);
-    Board::applyVisibility(from[k]);
-    startFall(to[k], from[k].body.y.toInt(), kSpeed, delay);
+    fallInto(to, from, k, delay);
     return true;
 }
 
@@ -243,6 +255,7 @@ void Falling::startNewFalls() {
                 if (first < 0) first = r;
                 const int startY = -g.side - g.side * (first - r) + (p == Bottom ? g.half : 0);
                 cell.mark[p] = 0;
+                landInPlace(cell, p);
                 startFall(cell[p], startY, kSpeed, first - r);
             }
         }

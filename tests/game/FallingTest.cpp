@@ -80,6 +80,20 @@ TEST_F(FallingTest, AFallLandsOnItsRestingPlace) {
     EXPECT_EQ(t.body.frame.toInt(), 272);
 }
 
+TEST_F(FallingTest, AFallStillWaitingRestsInItsOwnCell) {
+    loadBoard(board, "1111\n0000\n2222");
+    // A triangle whose previous fall had not begun when its colour moved on.
+    Triangle& stale = board.cellAt(1, 0)[Top];
+    stale.animation = TriangleState::WaitingToFall;
+    stale.anchorY = Fixed::fromInt(-200);
+    EXPECT_TRUE(falling.settle());
+    EXPECT_EQ(stale.restY, 36 + 80);
+    int frames = 0;
+    while (falling.stepFall() && frames < 50) ++frames;
+    EXPECT_EQ(stale.anchorY.toInt(), 36 + 80);
+    EXPECT_EQ(board.cellAt(0, 0)[Top].animation, TriangleState::Idle);
+}
+
 TEST_F(FallingTest, RefillFillsEmptyCellsFromTheTopAndDropsThemIn) {
     loadBoard(board, "0000 1111\n2222 3333");
     board.colours.reset(3);
