@@ -1,5 +1,7 @@
 #include "game/MatchSearch.h"
 
+#include <algorithm>
+
 #include "game/RemovalEffects.h"
 #include "game/TouchOrder.h"
 #include "game/TriangleAnimation.h"
@@ -48,10 +50,12 @@ bool MatchSearch::findMatches() {
     if (area.hasSingle()) {
         searchFrom(area.checkRow, area.checkColumn, groupIndex, removed);
     } else if (area.hasRectangle()) {
-        // Read once: removals never change the area, but keep the loop honest.
-        const CheckArea rect = area;
-        for (int r = rect.fromRow; r <= rect.toRow; ++r)
-            for (int c = rect.fromColumn; c <= rect.toColumn; ++c) searchFrom(r, c, groupIndex, removed);
+        // A rectangle restored from a damaged save may reach far outside the
+        // board; only its played part is searched.
+        const int toRow = std::min<int>(area.toRow, board_.rows() - 1);
+        const int toColumn = std::min<int>(area.toColumn, board_.cols() - 1);
+        for (int r = area.fromRow; r <= toRow; ++r)
+            for (int c = area.fromColumn; c <= toColumn; ++c) searchFrom(r, c, groupIndex, removed);
     }
     return groupIndex > 0;
 }

@@ -214,4 +214,14 @@ TEST_F(MatchSearchTest, RectangleSearchCoversItsCells) {
     EXPECT_EQ(board.cellAt(0, 0).colour(Top), 2);  // outside the rectangle
 }
 
+TEST_F(MatchSearchTest, ARectangleReachingOffTheBoardSearchesOnlyTheBoard) {
+    load("1110 0001 0000");
+    board.checkArea.reset();
+    board.checkArea.fromRow = 0;
+    board.checkArea.fromColumn = 0;
+    board.checkArea.toRow = 32000;
+    board.checkArea.toColumn = 32000;
+    EXPECT_TRUE(search.findMatches());
+}
+
 }  // namespace
