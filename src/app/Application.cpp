@@ -321,12 +321,17 @@ int Application::setClipboardText(const char* text, int length) {
     return int(count);
 }
 
-int runApplication(Application& application) {
+bool startApplication(Application& application) {
     if (!application.create("Pivolta", "Pivolta", 800, 600)) {
         application.platform().showMessageBox("Alert", "Cannot innitialize the application! Please reinstall.");
-        return 1;
+        return false;
     }
     application.show();
+    return true;
+}
+
+int runApplication(Application& application) {
+    if (!startApplication(application)) return 1;
     application.run();
     return 0;
 }

@@ -161,6 +161,10 @@ private:
     bool closeSent_ = false;
 };
 
-// The entry point's part: create, show, run. Answers the process exit code:
-// 1 after the "Alert" box when the application cannot be created, else 0.
+// Creates the 800 x 600 "Pivolta" window and shows it; when that fails, tells
+// the player with the "Alert" box and answers false.
+bool startApplication(Application& application);
+
+// The entry point's part: start, run. Answers the process exit code: 1 when
+// the application could not be started, else 0.
 int runApplication(Application& application);

@@ -41,7 +41,8 @@ bool GameApplication::init() {
     screenManager_->attach(this, images_.get(), spriteList_.get(), rectList_.get());
     screenManager_->setBackground(0, false);
     screenManager_->paintBackground(true);
-    return screenManager_->build();
+    screenManager_->build();
+    return true;
 }
 
 void GameApplication::shutdown() {

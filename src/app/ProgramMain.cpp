@@ -49,11 +49,7 @@ int runHeadless(const CommandLine& options, const GameFolders& folders) {
     if (!readScript(options.script, commands)) return ScriptRunner::scriptFailed;
     platform::HeadlessPlatform platform;
     GameApplication application(platform, folders);
-    if (!application.create("Pivolta", "Pivolta", 800, 600)) {
-        platform.showMessageBox("Alert", "Cannot innitialize the application! Please reinstall.");
-        return 1;
-    }
-    application.show();
+    if (!startApplication(application)) return 1;
     application.beginRun();
     ScriptRunner runner(application, platform, options.shots, std::cout, std::cerr);
     return runner.run(commands);
