@@ -218,8 +218,11 @@ private:
     // Strong beats land on a chord tone near the last note; weak ones move by step.
     int nextStep(int step, int degree, bool strong, int centre, Shuffle& shuffle) const {
         if (strong) {
-            const int nudge = shuffle.below(3) - 1;
-            return std::clamp(nearestChordStep(step + nudge, degree), centre - 4, centre + 6);
+            const int target = std::clamp(step + shuffle.below(3) - 1, centre - 4, centre + 5);
+            const int landing = nearestChordStep(target, degree);
+            // Moving on keeps the line alive; a repeated note only now and then.
+            if (landing != step || shuffle.below(4) == 0) return landing;
+            return nearestChordStep(target + (target > centre ? -2 : 2), degree);
         }
         int move = shuffle.below(5) - 2;  // -2..2
         if (move == 0) move = step > centre ? -1 : 1;
