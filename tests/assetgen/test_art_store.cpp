@@ -162,6 +162,22 @@ TEST_F(ArtStoreTest, GlyphFontsKeepOneHeightEach) {
     for (int n = 662; n <= 708; ++n) EXPECT_EQ(image(n).height, image(662).height) << n;
 }
 
+TEST_F(ArtStoreTest, EveryDrawnPictureShowsSomething) {
+    // A painter that silently drew nothing (a missing face, a path outside the
+    // picture) leaves a fully transparent picture behind.
+    for (size_t n = 0; n < store_->imageRecords.size(); ++n) {
+        const StoredImage& img = image(int(n));
+        if (img.width == 1 && img.height == 1) continue;  // the unused numbers
+        const uint8_t* mask = nullptr;
+        if (img.type == storeformat::Shadow) mask = img.data;
+        else if (storeformat::usesMaskRecord(img.type)) mask = store_->records[img.extra].data;
+        if (mask == nullptr) continue;
+        size_t shown = 0;
+        for (size_t i = 0; i < size_t(img.width) * img.height; ++i) shown += mask[i] < 128;
+        EXPECT_GT(shown, 0u) << "image " << n;
+    }
+}
+
 TEST_F(ArtStoreTest, PaletteIndicesStayInsideTheColourRamp) {
     for (size_t n = 0; n < store_->imageRecords.size(); ++n) {
         const StoredImage& img = image(int(n));

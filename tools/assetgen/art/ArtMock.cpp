@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "art/FontMetrics.h"
 #include "art/Fonts.h"
 #include "art/TriangleGeometry.h"
 #include "art/TrianglePainter.h"
@@ -66,6 +67,34 @@ public:
                     return sc + (((c - sc) * m) >> 8);
                 });
             }
+        }
+    }
+
+    // The game's proportional text: glyph coverage from the font picture's mask.
+    void text(const ArtImage& font, int x, int y, const std::string& line, uint32_t colour) {
+        const FontMetrics m = readFontMetrics(font.mask);
+        const int lineHeight = m.heightA + m.heightB;
+        int pen = x;
+        for (unsigned char c : line) {
+            if (c == ' ') {
+                pen += lineHeight / 2;
+                continue;
+            }
+            if (c < 33 || c > 127) continue;
+            const GlyphEntry& g = m.glyphs[c - kFirstFontCode];
+            for (int row = 0; row < lineHeight; ++row) {
+                for (int col = 0; col < g.width; ++col) {
+                    const int a = font.mask[size_t(row + 1) * font.width + g.srcX - 1 + col];
+                    const int dx = pen + g.before + col, dy = y + row;
+                    if (a == 255 || dx < 0 || dx >= 800 || dy < 0 || dy >= 600) continue;
+                    uint32_t& d = pixels_[size_t(dy) * 800 + dx];
+                    d = channelMap(d, [&](int v, int shift) {
+                        const int k = int((colour >> shift) & 0xFF);
+                        return k + (((v - k) * a) >> 8);
+                    });
+                }
+            }
+            pen += g.before + g.width + g.after;
         }
     }
 
@@ -191,6 +220,8 @@ bool dialogScreen(const ImageSet& images, const std::string& path) {
     screen.draw(images[194], x + images[188].width, 520);
     screen.draw(images[189], x + images[188].width + images[194].width, 520);
     screen.draw(images[257], 395, 460);
+    screen.text(images[0], 400, 465, "Ann-Sophie Quill @ 12,345 (fine!)", 0x000000);
+    screen.text(images[0], 330, 490, "The quick brown fox jumps over the lazy dog; {[|]} ~ 127: \x7f", 0x4A2E12);
     screen.draw(images[64], 0, 0);
     screen.draw(images[65], 0, 0);
     return screen.write(path);
