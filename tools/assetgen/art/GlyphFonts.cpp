@@ -20,7 +20,8 @@ struct GlyphFontLook {
 };
 
 // Score digits about 16 high in gold with a dark outline.
-constexpr GlyphFontLook kGoldFont{Face::SansCondensedBold, 20, 20, 16.5, true};
+// The baseline sits high enough that the score, centred on y 591, clears the screen frame.
+constexpr GlyphFontLook kGoldFont{Face::SansCondensedBold, 20, 20, 15.6, true};
 // Dialog labels in brown ink, capitals about 10 high.
 constexpr GlyphFontLook kLabelFont{Face::SansBold, 13.5, 14, 11.5, false};
 

@@ -14,15 +14,6 @@ constexpr int kTitleBarWidth = 734;
 constexpr int kTitleBarHeight = 20;
 constexpr int kBarButtonWidth = 22;
 
-void brassBorder(cairo_t* cr, double x, double y, double w, double h, double thickness) {
-    cairo_pattern_t* gold = goldPattern(x, y, x + w, y + h);
-    cairo_set_source(cr, gold);
-    cairo_set_line_width(cr, thickness);
-    cairo_rectangle(cr, x + thickness / 2, y + thickness / 2, w - thickness, h - thickness);
-    cairo_stroke(cr);
-    cairo_pattern_destroy(gold);
-}
-
 // A recessed well with a thin brass lip, for the board and the time bar.
 void paintWell(cairo_t* cr, double x, double y, double w, double h, double radius) {
     roundedRect(cr, x, y, w, h, radius);
@@ -57,7 +48,15 @@ ArtImage boardBackdrop() {
 ArtImage screenFrame() {
     Canvas canvas(800, 600);
     cairo_t* cr = canvas.cr();
-    brassBorder(cr, 0, 0, 800, 600, 3);
+    // Sides and bottom only: the title bar closes the top. The bottom rim is
+    // slim because the score is written just above it.
+    cairo_pattern_t* rim = goldPattern(0, 0, 800, 600);
+    cairo_set_source(cr, rim);
+    cairo_rectangle(cr, 0, 20, 3, 580);
+    cairo_rectangle(cr, 797, 20, 3, 580);
+    cairo_rectangle(cr, 0, 598, 800, 2);
+    cairo_fill(cr);
+    cairo_pattern_destroy(rim);
     // The seam between side panel and board.
     cairo_pattern_t* seam = cairo_pattern_create_linear(297, 0, 304, 0);
     addStop(seam, 0.0, 0x3B2406);

@@ -97,7 +97,7 @@ ArtImage sidePanelBackground() {
     ornateFrame(cr, 30, 22, 240, 328);
     // Read-out plates: level centred on (212, 568), score on (173, 591).
     readoutPlate(cr, 146, 557, 96, 21, "LEVEL");
-    readoutPlate(cr, 60, 581, 186, 19, "SCORE");
+    readoutPlate(cr, 60, 580, 186, 18, "SCORE");
     return canvas.toOpaque();
 }
 
