@@ -201,3 +201,21 @@ TEST_F(MusicPlayerTest, QuittingRestoresBothLines) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MusicPlayerWithoutDevices, StaysSilentlyInert) {
+    TempFolder folder;
+    folder.write("Midi/0.mid", {'M', 'T', 'h', 'd'});
+    auto player = MusicPlayer::create(3, nullptr, nullptr, folder.path(), MusicThreadOptions{std::chrono::milliseconds(5), 1});
+    EXPECT_TRUE(player->worker().hasTrack(0));
+    player->setVolumeLevel(0);
+    player->play(-1);
+    player->pause();
+    player->resume();
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    player->stop();
+    EXPECT_EQ(player->worker().volume(), 16383u);
+}
+
+}  // namespace
