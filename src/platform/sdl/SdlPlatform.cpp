@@ -133,8 +133,19 @@ void SdlPlatform::translate(const SDL_Event& event) {
             pending_.push_back(WindowMessage::pointer(MessageKind::MouseMove, event.motion.x, event.motion.y));
             break;
         case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP: translateButton(event); break;
+        case SDL_RENDER_DEVICE_RESET:
+            // The texture went with the device; a new one is filled by the repaint.
+            if (texture_) SDL_DestroyTexture(texture_);
+            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_BGR24, SDL_TEXTUREACCESS_STREAMING, width_, height_);
+            pending_.push_back(wholePicturePaint());
+            break;
+        case SDL_RENDER_TARGETS_RESET: pending_.push_back(wholePicturePaint()); break;
         default: break;
     }
+}
+
+WindowMessage SdlPlatform::wholePicturePaint() const {
+    return WindowMessage::paint(Rect{0, 0, int16_t(width_ - 1), int16_t(height_ - 1)});
 }
 
 void SdlPlatform::translateWindowEvent(const SDL_Event& event) {
@@ -144,9 +155,7 @@ void SdlPlatform::translateWindowEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED: pending_.push_back(WindowMessage::simple(MessageKind::Deactivate)); break;
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            pending_.push_back(WindowMessage::paint(Rect{0, 0, int16_t(width_ - 1), int16_t(height_ - 1)}));
-            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: pending_.push_back(wholePicturePaint()); break;
         default: break;
     }
 }

@@ -71,6 +71,7 @@ private:
     void translateButton(const SDL_Event& event);
     void translateText(const SDL_Event& event);
     void presentWhole();
+    WindowMessage wholePicturePaint() const;
 
     bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
