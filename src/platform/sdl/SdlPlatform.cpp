@@ -156,6 +156,10 @@ void SdlPlatform::translateWindowEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_MINIMIZED: pending_.push_back(WindowMessage::simple(MessageKind::Deactivate)); break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED: pending_.push_back(wholePicturePaint()); break;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            // The picture has one size; a maximise request from the desktop is undone.
+            if (!fullScreen_) SDL_RestoreWindow(window_);
+            break;
         default: break;
     }
 }
