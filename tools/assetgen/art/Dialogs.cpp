@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "art/Canvas.h"
+#include "art/HintPointer.h"
 #include "art/ImageSet.h"
 #include "art/Paint.h"
 #include "art/TrianglePainter.h"
@@ -260,15 +261,14 @@ ArtImage tipHint() {
     const uint32_t col[4] = {gameColour(7), gameColour(3), gameColour(1), gameColour(0)};
     const int none[4] = {0, 0, 0, 0};
     paintColouredCell(cr, 240, 56, 80, col, none);
-    // The pointing hand on its rod.
-    cairo_rectangle(cr, 340, 93, 80, 6);
-    setColour(cr, colours::kSilver);
-    cairo_fill(cr);
-    roundedRect(cr, 318, 90, 26, 12, 5);
-    setColour(cr, 0xFFFFFF);
-    cairo_fill(cr);
-    roundedRect(cr, 300, 93, 24, 5, 2.5);
-    cairo_fill(cr);
+    // The pointing hand on its rod, its finger on the cell's centre.
+    cairo_save(cr);
+    cairo_rectangle(cr, 18, 16, 421, 160);
+    cairo_clip(cr);
+    cairo_translate(cr, 280, 96 - 8 * 1.6);
+    cairo_scale(cr, 1.6, 1.6);
+    paintPointingHand(cr);
+    cairo_restore(cr);
     textLines(cr, {"Stuck? Press HINT and a hand points", "at a cell worth turning."}, 228, 208, kBodyText, 24);
     return tip.canvas.toOpaque();
 }
@@ -292,59 +292,90 @@ ArtImage tipTimeBar() {
         cairo_fill(cr);
         cairo_pattern_destroy(pip);
     }
-    drawGoldText(cr, "+", 150, 70, {Face::SansBold, 26, 0, Align::Centre});
-    drawGoldText(cr, "\xE2\x88\x92", 300, 70, {Face::SansBold, 26, 0, Align::Centre});
+    // Matches add light at the lit end; turns and time take it away.
+    drawGoldText(cr, "+", 262, 66, {Face::SansBold, 26, 0, Align::Centre});
+    drawSparkle(cr, 236, 52, 7, 0.95);
+    drawSparkle(cr, 226, 66, 4, 0.8);
+    drawGoldText(cr, "\xE2\x88\x92", 318, 66, {Face::SansBold, 26, 0, Align::Centre});
+    curvedArrow(cr, 352, 58, 11, -M_PI * 0.9, M_PI * 0.3, colours::kGoldLight);
     textLines(cr, {"Every turn drains the bar, matches fill it.", "In Arcade, time drains it too: keep it lit!"},
               228, 208, kBodyText, 24);
     return tip.canvas.toOpaque();
 }
 
+// The dialog writes the mode's name under its picture, so the pictures are
+// words-free: a calm arrangement of framed cells, or a clock with a cell.
 ArtImage modePicture(bool arcade) {
     Canvas canvas(160, 195);
     cairo_t* cr = canvas.cr();
     paintNightBackdrop(cr, 160, 195, arcade ? 597 : 596);
     const int none[4] = {0, 0, 0, 0};
     if (arcade) {
-        // A clock face behind a cell.
-        cairo_arc(cr, 80, 80, 58, 0, 2 * M_PI);
-        setColour(cr, 0xF7EACB);
+        const double cx = 80, cy = 86, r = 60;
+        cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+        cairo_pattern_t* face = cairo_pattern_create_radial(cx - 15, cy - 20, 5, cx, cy, r);
+        addStop(face, 0, 0xFFF8E6);
+        addStop(face, 1, 0xE6D2A6);
+        cairo_set_source(cr, face);
         cairo_fill_preserve(cr);
-        cairo_pattern_t* gold = goldPattern(22, 22, 138, 138);
+        cairo_pattern_destroy(face);
+        cairo_pattern_t* gold = goldPattern(cx - r, cy - r, cx + r, cy + r);
         cairo_set_source(cr, gold);
-        cairo_set_line_width(cr, 5);
+        cairo_set_line_width(cr, 6);
         cairo_stroke(cr);
         cairo_pattern_destroy(gold);
-        for (int i = 0; i < 12; ++i) {
-            const double a = i * M_PI / 6;
-            cairo_move_to(cr, 80 + std::cos(a) * 46, 80 + std::sin(a) * 46);
-            cairo_line_to(cr, 80 + std::cos(a) * 52, 80 + std::sin(a) * 52);
+        for (int i = 0; i < 60; ++i) {
+            const double a = i * M_PI / 30;
+            const double inner = i % 5 == 0 ? 46 : 51;
+            cairo_move_to(cr, cx + std::cos(a) * inner, cy + std::sin(a) * inner);
+            cairo_line_to(cr, cx + std::cos(a) * 54, cy + std::sin(a) * 54);
+            setColour(cr, colours::kInk, i % 5 == 0 ? 1.0 : 0.5);
+            cairo_set_line_width(cr, i % 5 == 0 ? 2.2 : 0.8);
+            cairo_stroke(cr);
         }
-        setColour(cr, colours::kInk);
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
-        cairo_move_to(cr, 80, 80);
-        cairo_line_to(cr, 80, 42);
-        cairo_move_to(cr, 80, 80);
-        cairo_line_to(cr, 106, 92);
-        cairo_set_line_width(cr, 3.5);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        setColour(cr, colours::kInk);
+        cairo_move_to(cr, cx, cy);
+        cairo_line_to(cr, cx - 8, cy - 30);
+        cairo_set_line_width(cr, 4);
         cairo_stroke(cr);
-        const uint32_t col[4] = {gameColour(6), gameColour(4), gameColour(6), gameColour(1)};
+        cairo_move_to(cr, cx, cy);
+        cairo_line_to(cr, cx + 36, cy - 12);
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+        cairo_move_to(cr, cx - 14, cy + 5);
+        cairo_line_to(cr, cx + 44, cy - 15);
+        setColour(cr, 0xC03020);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+        cairo_arc(cr, cx, cy, 4, 0, 2 * M_PI);
+        setColour(cr, colours::kGoldDark);
+        cairo_fill(cr);
+        const uint32_t col[4] = {gameColour(6), gameColour(4), gameColour(7), gameColour(1)};
         cairo_save(cr);
-        cairo_translate(cr, 108, 110);
-        cairo_rotate(cr, 0.3);
-        paintColouredCell(cr, -25, -25, 50, col, none);
+        cairo_translate(cr, 112, 150);
+        cairo_rotate(cr, 0.35);
+        paintColouredCell(cr, -27, -27, 54, col, none);
         cairo_restore(cr);
+        for (int i = 0; i < 3; ++i) {
+            cairo_move_to(cr, 28 + i * 6, 160 + i * 9);
+            cairo_line_to(cr, 70 + i * 4, 160 + i * 9);
+            setColour(cr, colours::kGoldLight, 0.6 - i * 0.15);
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+        }
     } else {
         const uint32_t a[4] = {gameColour(0), gameColour(2), gameColour(0), gameColour(5)};
         const uint32_t b[4] = {gameColour(2), gameColour(7), gameColour(5), gameColour(0)};
-        const int layers[4] = {1, 0, 2, 0};
-        paintColouredCell(cr, 25, 20, 55, a, layers);
-        paintColouredCell(cr, 80, 20, 55, b, none);
-        paintColouredCell(cr, 25, 75, 55, b, none);
-        paintColouredCell(cr, 80, 75, 55, a, layers);
+        const int framed[4] = {1, 0, 2, 0};
+        const int ringed[4] = {0, 2, 0, 1};
+        paintColouredCell(cr, 20, 37, 60, a, framed);
+        paintColouredCell(cr, 80, 37, 60, b, none);
+        paintColouredCell(cr, 20, 97, 60, b, none);
+        paintColouredCell(cr, 80, 97, 60, a, ringed);
+        drawSparkle(cr, 30, 26, 6, 0.9);
+        drawSparkle(cr, 138, 170, 5, 0.8);
     }
-    drawGoldText(cr, arcade ? "ARCADE" : "STRATEGY", 80, 176, {Face::SerifBold, 22, 0, Align::Centre});
     cairo_rectangle(cr, 1, 1, 158, 193);
     cairo_pattern_t* gold = goldPattern(0, 0, 160, 195);
     cairo_set_source(cr, gold);

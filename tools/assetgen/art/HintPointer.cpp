@@ -4,6 +4,7 @@
 
 #include "art/Canvas.h"
 #include "art/ImageSet.h"
+#include "art/HintPointer.h"
 #include "art/Paint.h"
 
 namespace assetgen::art {
@@ -65,9 +66,9 @@ void glovePath(cairo_t* cr) {
     roundedRect(cr, 24, 0.8, 14, 5, 2.5);
 }
 
-ArtImage hand() {
-    Canvas canvas(105, kArmHeight);
-    cairo_t* cr = canvas.cr();
+}  // namespace
+
+void paintPointingHand(cairo_t* cr) {
     rod(cr, 48, 104.5, 6);
     cairo_save(cr);
     cairo_translate(cr, 0.8, 1.2);
@@ -113,6 +114,13 @@ ArtImage hand() {
     setColour(cr, 0x3B2406);
     cairo_set_line_width(cr, 0.8);
     cairo_stroke(cr);
+}
+
+namespace {
+
+ArtImage hand() {
+    Canvas canvas(105, kArmHeight);
+    paintPointingHand(canvas.cr());
     return canvas.toMasked();
 }
 
