@@ -1,19 +1,21 @@
 #pragma once
 // The platform boundary. Everything the game needs from the operating system
-// apart from files and sound goes through this one interface: a borderless
-// 800 x 600 window, its event queue (already translated into WindowMessage,
-// with Windows virtual-key codes, so the game's input logic is the same on
-// every back end), the millisecond clock and high-resolution counter, the
+// apart from files goes through this one interface: a borderless 800 x 600
+// window, its event queue (already translated into WindowMessage, with
+// Windows virtual-key codes, so the game's input logic is the same on every
+// back end), the millisecond clock and high-resolution counter, the
 // clipboard, message boxes, copying a rectangle of the 24-bit back buffer to
-// the screen, full screen, the cursor and the areas by which the window can
-// be dragged, and the sound devices (platform/audio) of the back end. The game above it never sees a native handle or an SDL type.
+// the screen, full screen, the cursor, the areas by which the window can be
+// dragged, and the back end's sound devices (platform/audio). The game above
+// it never sees a native handle or an SDL type.
 //
 // Two implementations: SdlPlatform (sdl/) for play, and HeadlessPlatform
-// (headless/) with a virtual clock, a scripted input queue and a frame buffer
-// that can be saved as PNG, for automated runs of the whole program. Policy
-// lives above this line: how a key press becomes KEY_COPY, whether a press
-// drags the window or reaches the game, when frames run. Below it there is
-// only mechanism, so a back end stays small and both behave the same.
+// (headless/) with a virtual clock, a scripted input queue, a frame buffer
+// that can be saved as PNG and sound devices that only keep a log, for
+// automated runs of the whole program. Policy lives above this line: how a
+// key press becomes KEY_COPY, whether a press drags the window or reaches the
+// game, when frames run. Below it there is only mechanism, so a back end
+// stays small and both behave the same.
 #include <cstdint>
 #include <memory>
 #include <string>
