@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "platform/sdl/SdlPlatform.h"
@@ -12,11 +13,13 @@ using platform::MessageKind;
 using platform::MouseButton;
 using platform::WindowMessage;
 
-// Runs on SDL's dummy video driver (the test environment sets it): a real
+// Runs on SDL's dummy video driver: a real
 // SdlPlatform with a real window object, fed with synthetic SDL events.
 class SdlPlatformEvents : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Never a real display, however the test is started.
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
         if (sdl.createWindow("test", 800, 600) != platform::WindowResult::Created)
             GTEST_SKIP() << "no SDL video driver: " << SDL_GetError();
         drain();
