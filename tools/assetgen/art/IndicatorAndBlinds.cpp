@@ -21,9 +21,10 @@ ArtImage blindStrip(int step) {
     const double visible = kBlindHeight * std::cos(open * M_PI / 2);
     const double top = (kBlindHeight - visible) / 2;
     cairo_pattern_t* slat = cairo_pattern_create_linear(0, top, 0, top + visible);
-    addStop(slat, 0, 0xE9D9B0);
-    addStop(slat, 0.5, 0xC7AE78);
-    addStop(slat, 1, 0x7E6534);
+    addStop(slat, 0, 0xF0D89A);
+    addStop(slat, 0.35, 0xC99E4A);
+    addStop(slat, 0.75, 0x8E6724);
+    addStop(slat, 1, 0x5A3E12);
     cairo_rectangle(cr, 0, top, kBlindWidth, std::max(visible, 1.0));
     cairo_set_source(cr, slat);
     cairo_fill(cr);
