@@ -56,7 +56,7 @@ inline int countNot(const Image& image, uint32_t colour) {
 // background. Glyph columns are placed from column 800 on.
 class FontPicture {
 public:
-    static constexpr int width = 1000;
+    static constexpr int width = 1800;
 
     FontPicture(int heightA, int heightB) : lineHeight_(heightA + heightB) {
         image_ = newImage(width, lineHeight_ + 1, 0, DrawMode::Masked);
