@@ -58,11 +58,11 @@ Signal peelChime() {
 
 // 3: a short fanfare: three quick notes and a held chord, brass-like.
 Signal fanfare() {
-    Signal s = silence(1.05);
+    Signal s = silence(0.95);
     const double run[] = {67, 72, 76};  // G4 C5 E5
     for (int i = 0; i < 3; ++i) addNote(s, {0.1 * i, pitch(run[i]), 0.7, 0.012, 0.25, 0.14}, kBrassHarmonics);
     for (double note : {72.0, 76.0, 79.0, 84.0}) {
-        addNote(s, {0.3, pitch(note), 0.45, 0.02, 0.45, 0.75}, kBrassHarmonics);
+        addNote(s, {0.3, pitch(note), 0.45, 0.02, 0.4, 0.65}, kBrassHarmonics);
     }
     return s;
 }
