@@ -133,6 +133,22 @@ TEST_F(GlyphText, CaptionMovesCharactersAndBoundsTogether) {
     EXPECT_EQ(caption->bounds().bottom, before.bottom - 10);
 }
 
+TEST_F(GlyphText, JustifiedCaptionSpreadsItsWordsOverTheGivenRectangle) {
+    const TextStyle style = glyphStyle(images, 5);
+    auto caption = Caption::create(8);
+    caption->setMode(CaptionMode::Shown);
+    caption->setBounds(Rect{47, 57, 153, 75});  // text area 50..150
+    for (int round = 0; round < 2; ++round) {
+        caption->setText("A B", &style);
+        EXPECT_EQ(xOf(*caption, 0), 50);
+        EXPECT_EQ(yOf(*caption, 0), 60);
+        EXPECT_EQ(xOf(*caption, 2), 59 + (100 - 24) + 1);
+        EXPECT_EQ(caption->bounds(), (Rect{47, 57, 153, 75}));
+    }
+    caption->setText("AB", &style);  // no space to widen
+    EXPECT_EQ(xOf(*caption, 1), 59);
+}
+
 TEST_F(GlyphText, CaptionNumbersAndCapacity) {
     const TextStyle style = glyphStyle(images);
     auto caption = Caption::create(3);
