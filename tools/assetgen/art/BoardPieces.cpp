@@ -28,21 +28,10 @@ TriangleFrame plainFrame(double side, int position) {
     const bool wide = position % 2 == 0;
     frame.width = int(wide ? side : half);
     frame.height = int(wide ? half : side);
-    const double cx = position == 1 ? half : 0;
-    const double cy = position == 2 ? half : 0;
-    TriangleCorners corners{PointF{0, 0}, PointF{side, 0}, PointF{half, half}};
-    for (auto& c : corners) {
-        const double dx = c.x - half;
-        const double dy = c.y - half;
-        double x = dx, y = dy;
-        for (int q = 0; q < position; ++q) {
-            const double nx = -y;
-            y = x;
-            x = nx;
-        }
-        c = {half + x - cx, half + y - cy};
-    }
-    frame.corners = corners;
+    const double ax = position == 1 ? half : 0;
+    const double ay = position == 2 ? half : 0;
+    frame.corners = cellTriangle(side, position);
+    for (auto& c : frame.corners) c = {c.x - ax, c.y - ay};
     return frame;
 }
 

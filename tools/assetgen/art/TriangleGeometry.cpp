@@ -72,19 +72,22 @@ int halfSide(int sizeClass) { return kSides[sizeClass] / 2; }
 int turnOffsetX(int sizeClass, int position, int step) { return kOffsetX[sizeClass][position][step]; }
 int turnOffsetY(int sizeClass, int position, int step) { return kOffsetY[sizeClass][position][step]; }
 
-TriangleCorners plainCorners(int sizeClass, int position) {
-    const double side = cellSide(sizeClass);
-    const double half = halfSide(sizeClass);
+TriangleCorners cellTriangle(double side, int position) {
+    const double half = side / 2;
     // Each position is the top triangle turned by whole quarters, so its corners
     // come in the same order as those of a turning frame that ends there.
     TriangleCorners corners{PointF{0, 0}, PointF{side, 0}, PointF{half, half}};
     for (auto& corner : corners) corner = turnedAboutCentre(corner, half, 90.0 * position);
+    // Whole quarter turns land on exact half pixels at most; round away the
+    // sine's dust so equal shapes paint byte for byte alike.
     for (auto& corner : corners) {
-        corner.x = std::round(corner.x);
-        corner.y = std::round(corner.y);
+        corner.x = std::round(corner.x * 2) / 2;
+        corner.y = std::round(corner.y * 2) / 2;
     }
     return corners;
 }
+
+TriangleCorners plainCorners(int sizeClass, int position) { return cellTriangle(cellSide(sizeClass), position); }
 
 PointF positionAnchor(int sizeClass, int position) {
     const double half = halfSide(sizeClass);

@@ -43,6 +43,10 @@ int halfSide(int sizeClass);
 int turnOffsetX(int sizeClass, int position, int step);
 int turnOffsetY(int sizeClass, int position, int step);
 
+// Triangle p of a cell of any side, in cell coordinates (origin at the
+// cell's corner); corners come in the order that turning preserves.
+TriangleCorners cellTriangle(double side, int position);
+
 // The plain triangle of a position, in cell coordinates.
 TriangleCorners plainCorners(int sizeClass, int position);
 

@@ -284,18 +284,9 @@ void paintColouredBody(cairo_t* cr, const TriangleCorners& corners, double side,
 
 void paintColouredCell(cairo_t* cr, double x, double y, double side, const uint32_t colours[4],
                        const int layers[4]) {
-    const double half = side / 2;
     for (int p = 0; p < 4; ++p) {
-        TriangleCorners corners{PointF{0, 0}, PointF{side, 0}, PointF{half, half}};
-        for (auto& c : corners) {
-            double dx = c.x - half, dy = c.y - half;
-            for (int q = 0; q < p; ++q) {
-                const double nx = -dy;
-                dy = dx;
-                dx = nx;
-            }
-            c = {x + half + dx, y + half + dy};
-        }
+        TriangleCorners corners = cellTriangle(side, p);
+        for (auto& c : corners) c = {x + c.x, y + c.y};
         paintColouredBody(cr, corners, side, colours[p]);
         if (layers[p] >= 1) paintGoldFrame(cr, corners, side, 0);
         if (layers[p] >= 2) paintSilverRing(cr, corners, side);
