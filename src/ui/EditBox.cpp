@@ -251,6 +251,6 @@ void EditBox::draw(Image& target, int px, int py) const {
     font_->drawPrefix(target, px + textOffsetX, py + textOffsetY, text_ + firstVisible_, visibleCount_,
                       textColour(0));
     if (state_ != focusedState || blink_ >= 0) return;
-    const int caretX = px + caretOffsetX + font_->measurePrefix(text_ + firstVisible_, std::max(0, caret_ - firstVisible_));
+    const int caretX = px + caretOffsetX + font_->measurePrefix(text_ + firstVisible_, caret_ - firstVisible_);
     if (const Image* caret = store_->image(caretImage)) copyImage(target, *caret, caretX, py + textOffsetY);
 }
