@@ -439,12 +439,16 @@ bool JpegDecoder::decodeMcuRow() {
             const uint16_t* quant = quantNatural_[component.quantTable];
             for (int by = 0; by < component.v; ++by) {
                 for (int bx = 0; bx < component.h; ++bx) {
-                    bool hasAc = false;
-                    if (!decodeBlock(component, coefficients_, hasAc)) return false;
+                    int64_t acSum = 0;
+                    if (!decodeBlock(component, quant, coefficients_, acSum)) return false;
                     uint8_t* out = component.plane + size_t(by) * 8 * size_t(component.stride) +
                                    size_t(mcu * component.h + bx) * 8;
-                    if (hasAc) jpeg::inverseDct(coefficients_, quant, out, component.stride);
-                    else jpeg::inverseDctDcOnly(coefficients_[0], quant[0], out, component.stride);
+                    if (acSum == 0) {
+                        jpeg::inverseDctDcOnly(coefficients_[0], quant[0], out, component.stride);
+                    } else {
+                        const int64_t sum = acSum + std::abs(int64_t(coefficients_[0]) * quant[0]);
+                        jpeg::inverseDct(coefficients_, quant, sum, out, component.stride);
+                    }
                     std::memset(coefficients_, 0, sizeof coefficients_);
                 }
             }
@@ -454,7 +458,7 @@ bool JpegDecoder::decodeMcuRow() {
     return true;
 }
 
-bool JpegDecoder::decodeBlock(Component& component, int16_t* coefficients, bool& hasAc) {
+bool JpegDecoder::decodeBlock(Component& component, const uint16_t* quant, int16_t* coefficients, int64_t& acSum) {
     const jpeg::HuffmanTable& dc = dcTables_[component.dcTable];
     const jpeg::HuffmanTable& ac = acTables_[component.acTable];
     input_.ensureBits(32);
@@ -468,15 +472,26 @@ bool JpegDecoder::decodeBlock(Component& component, int16_t* coefficients, bool&
     coefficients[0] = int16_t(component.predictor);
     for (int k = 1; k < 64; ++k) {
         input_.ensureBits(32);
+        const jpeg::HuffmanTable::Coefficient fast = ac.peekCoefficient(input_);
+        if (fast.length) {
+            k += fast.run;
+            if (k > 63) return fail(JpegError::CoefficientOverrun), false;
+            input_.skipBits(fast.length);
+            const int at = naturalOrder_[k];
+            coefficients[at] = fast.value;
+            acSum += std::abs(int32_t(fast.value)) * int64_t(quant[at]);
+            continue;
+        }
         const uint8_t runSize = ac.decode(input_);
         const int run = runSize >> 4;
         size = runSize & 15;
         if (size) {
             k += run;
             if (k > 63) return fail(JpegError::CoefficientOverrun), false;
-            coefficients[naturalOrder_[k]] = int16_t(extendSign(input_.peekBits(size), size));
+            const int at = naturalOrder_[k];
+            coefficients[at] = int16_t(extendSign(input_.peekBits(size), size));
             input_.skipBits(size);
-            hasAc = true;
+            acSum += std::abs(int32_t(coefficients[at])) * int64_t(quant[at]);
         } else {
             if (run != 15) break;  // end of block
             if (k + 15 > 63) return fail(JpegError::CoefficientOverrun), false;

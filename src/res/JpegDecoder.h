@@ -85,7 +85,7 @@ private:
     bool decodeMcuRow();
     bool processRestart();
     uint8_t scanForMarker(int limit);
-    bool decodeBlock(Component& component, int16_t* coefficients, bool& hasAc);
+    bool decodeBlock(Component& component, const uint16_t* quant, int16_t* coefficients, int64_t& acSum);
 
     jpeg::Input input_;
     jpeg::HuffmanTable dcTables_[4];

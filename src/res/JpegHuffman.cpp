@@ -26,8 +26,23 @@ bool HuffmanTable::build(const uint8_t counts[16], const uint8_t* symbols, int s
         maxCode_[length] = count ? code - 1 : -1;
         code <<= 1;
     }
+    buildCoefficientLookup();
     defined_ = true;
     return true;
+}
+
+void HuffmanTable::buildCoefficientLookup() {
+    for (int bits = 0; bits < (1 << LookupBits); ++bits) {
+        Coefficient& entry = coefficients_[bits];
+        entry = {0, 0, 0};
+        const int codeLength = lookup_[bits] >> 8;
+        const int symbol = lookup_[bits] & 0xFF;
+        const int size = symbol & 15;
+        if (codeLength == 0 || size == 0 || codeLength + size > LookupBits) continue;
+        const int raw = (bits >> (LookupBits - codeLength - size)) & ((1 << size) - 1);
+        const int value = raw < (1 << (size - 1)) ? raw - (1 << size) + 1 : raw;
+        entry = {int16_t(value), uint8_t(symbol >> 4), uint8_t(codeLength + size)};
+    }
 }
 
 uint8_t HuffmanTable::decodeLong(Input& input) const {

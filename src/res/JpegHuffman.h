@@ -17,6 +17,15 @@ public:
     bool defined() const { return defined_; }
     void clear() { defined_ = false; }
 
+    // For AC tables: when the next code and its extra bits fit in LookupBits,
+    // the whole coefficient at once. length 0 means "take the slow path".
+    struct Coefficient {
+        int16_t value;
+        uint8_t run;
+        uint8_t length;  // code plus value bits
+    };
+    Coefficient peekCoefficient(const Input& input) const { return coefficients_[input.peekBits(LookupBits)]; }
+
     // The next symbol; a code that is not in the table (corrupt data) reads as symbol 0.
     // Needs at least 16 bits in the input's bit buffer.
     uint8_t decode(Input& input) const {
@@ -30,9 +39,11 @@ public:
 
 private:
     uint8_t decodeLong(Input& input) const;
+    void buildCoefficientLookup();
 
     bool defined_ = false;
-    uint16_t lookup_[1 << LookupBits] = {};  // length << 8 | symbol; length 0: longer code
+    uint16_t lookup_[1 << LookupBits] = {};
+    Coefficient coefficients_[1 << LookupBits] = {};  // length << 8 | symbol; length 0: longer code
     int32_t maxCode_[17] = {};               // largest code of each length, -1 when none
     int32_t valueOffset_[17] = {};
     uint8_t symbols_[256] = {};

@@ -1,5 +1,7 @@
 #include "res/JpegIdct.h"
 
+#include <cstdlib>
+
 namespace jpeg {
 namespace {
 
@@ -73,22 +75,25 @@ struct Butterfly {
 };
 
 // Both passes in arithmetic of type T. 32-bit is exact whenever the block's
-// dequantised coefficients add up (in absolute value) to at most L1Limit32:
+// dequantised coefficients add up (in absolute value) to at most NarrowSumLimit:
 // the largest weight any input has in any intermediate sum is below 2^15, so
 // pass 1 stays below 2^28 and pass 2 (whose row inputs then sum to at most
 // 2^16) below 2^31. Corrupt streams can exceed that and take the 64-bit path.
 template <typename T>
-void idctPasses(const int32_t* in, uint8_t* out, int stride) {
+void idctPasses(const int16_t* in, const uint16_t* quant, uint8_t* out, int stride) {
     int32_t work[64];
     for (int column = 0; column < 8; ++column) {
-        const int32_t* c = in + column;
+        const int16_t* c = in + column;
+        const uint16_t* q = quant + column;
         int32_t* w = work + column;
         if (!(c[8] | c[16] | c[24] | c[32] | c[40] | c[48] | c[56])) {
-            const auto dc = int32_t(T(c[0]) * (1 << Pass1Bits));
+            const auto dc = int32_t(T(c[0]) * T(q[0]) * (1 << Pass1Bits));
             for (int row = 0; row < 8; ++row) w[row * 8] = dc;
             continue;
         }
-        const Butterfly<T> b(c[0], c[8], c[16], c[24], c[32], c[40], c[48], c[56]);
+        // |16-bit coefficient x 16-bit quantiser| < 2^31, so even T = int32_t holds every product.
+        const Butterfly<T> b(T(c[0]) * T(q[0]), T(c[8]) * T(q[8]), T(c[16]) * T(q[16]), T(c[24]) * T(q[24]),
+                             T(c[32]) * T(q[32]), T(c[40]) * T(q[40]), T(c[48]) * T(q[48]), T(c[56]) * T(q[56]));
         for (int row = 0; row < 8; ++row) w[row * 8] = int32_t(descale<T>(b.out[row], ConstBits - Pass1Bits));
     }
     for (int row = 0; row < 8; ++row, out += stride) {
@@ -104,25 +109,25 @@ void idctPasses(const int32_t* in, uint8_t* out, int stride) {
     }
 }
 
-constexpr int64_t L1Limit32 = 8192;
-
 }  // namespace
 
-void inverseDct(const int16_t* in, const uint16_t* quant, uint8_t* out, int stride) {
-    int32_t dequantised[64];
+int64_t dequantisedSum(const int16_t* in, const uint16_t* quant) {
     int64_t sum = 0;
-    for (int i = 0; i < 64; ++i) {
-        dequantised[i] = int32_t(in[i]) * int32_t(quant[i]);  // |16-bit x 16-bit| < 2^31
-        sum += dequantised[i] < 0 ? -int64_t(dequantised[i]) : int64_t(dequantised[i]);
-    }
-    if (sum <= L1Limit32) idctPasses<int32_t>(dequantised, out, stride);
-    else idctPasses<int64_t>(dequantised, out, stride);
+    for (int i = 0; i < 64; ++i) sum += std::abs(int64_t(in[i]) * quant[i]);
+    return sum;
+}
+
+void inverseDct(const int16_t* in, const uint16_t* quant, uint8_t* out, int stride) {
+    inverseDct(in, quant, dequantisedSum(in, quant), out, stride);
+}
+
+void inverseDct(const int16_t* in, const uint16_t* quant, int64_t sum, uint8_t* out, int stride) {
+    if (sum <= NarrowSumLimit) idctPasses<int32_t>(in, quant, out, stride);
+    else idctPasses<int64_t>(in, quant, out, stride);
 }
 
 void inverseDctWide(const int16_t* in, const uint16_t* quant, uint8_t* out, int stride) {
-    int32_t dequantised[64];
-    for (int i = 0; i < 64; ++i) dequantised[i] = int32_t(in[i]) * int32_t(quant[i]);
-    idctPasses<int64_t>(dequantised, out, stride);
+    idctPasses<int64_t>(in, quant, out, stride);
 }
 
 void inverseDctDcOnly(int16_t dc, uint16_t quant, uint8_t* out, int stride) {

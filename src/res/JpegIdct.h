@@ -6,9 +6,17 @@
 
 namespace jpeg {
 
+// Blocks whose dequantised coefficients add up (in absolute value) to at most
+// this are transformed in 32-bit arithmetic, exactly; larger ones in 64-bit.
+constexpr int64_t NarrowSumLimit = 8192;
+
 // coefficients in natural order, quant the matching quantisation entries.
 // Writes 8 rows of 8 samples, stride bytes apart.
 void inverseDct(const int16_t coefficients[64], const uint16_t quant[64], uint8_t* out, int stride);
+
+// The same when the caller already knows the sum of |coefficient x quant| over the block.
+void inverseDct(const int16_t coefficients[64], const uint16_t quant[64], int64_t dequantisedSum, uint8_t* out,
+                int stride);
 
 // The same, always in 64-bit arithmetic (inverseDct picks 32 bits when that is exact).
 void inverseDctWide(const int16_t coefficients[64], const uint16_t quant[64], uint8_t* out, int stride);
