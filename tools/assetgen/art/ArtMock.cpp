@@ -194,6 +194,29 @@ bool gameScreen(const ImageSet& images, int sizeClass, const std::string& path) 
     return screen.write(path);
 }
 
+bool previewBoard(const ImageSet& images, const std::string& path) {
+    std::array<Ramp, 8> ramps{};
+    for (int i = 0; i < 8; ++i) ramps[size_t(i)] = buildRamp(gameColour(i));
+    Screen screen;
+    screen.draw(images[251], 300, 0);
+    uint32_t seed = 11;
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            const int x = 320 + c * 20, y = 40 + r * 20;
+            screen.draw(images[651], x, y);
+            const int layers = (r * 3 + c) % 7 == 0 ? 2 : (r + 2 * c) % 5 == 0 ? 1 : 0;
+            for (int p = 0; p < 4; ++p) {
+                seed = seed * 1103515245u + 12345u;
+                const int ax = x + (p == 1 ? 10 : 0), ay = y + (p == 2 ? 10 : 0);
+                screen.draw(images[size_t((layers ? 639 : 635) + p)], ax, ay, &ramps[(seed >> 16) % 4]);
+                if (layers >= 1) screen.draw(images[size_t(643 + p)], ax, ay);
+                if (layers >= 2) screen.draw(images[size_t(647 + p)], ax, ay);
+            }
+        }
+    }
+    return screen.write(path);
+}
+
 bool dialogScreen(const ImageSet& images, const std::string& path) {
     Screen screen;
     screen.draw(images[63], 0, 0);
@@ -309,6 +332,8 @@ bool writeMockScreens(const ImageSet& images, const std::filesystem::path& folde
     bool ok = true;
     for (int sc = 0; sc < 3; ++sc) ok = gameScreen(images, sc, (folder / ("mock-game" + std::to_string(sc) + ".png")).string()) && ok;
     ok = dialogScreen(images, (folder / "mock-dialog.png").string()) && ok;
+    ok = previewBoard(images, (folder / "mock-preview.png").string()) && ok;
+    ok = zoom((folder / "mock-preview.png").string(), 310, 30, 200, 200, 4, (folder / "zoom-preview.png").string()) && ok;
     const std::string game0 = (folder / "mock-game0.png").string();
     ok = zoom(game0, 300, 30, 260, 200, 3, (folder / "zoom-board.png").string()) && ok;
     ok = zoom(game0, 0, 340, 300, 260, 2, (folder / "zoom-panel.png").string()) && ok;

@@ -132,7 +132,10 @@ void paintTriangleBody(cairo_t* cr, const TriangleCorners& corners, double side,
 }
 
 void paintGoldFrame(cairo_t* cr, const TriangleCorners& corners, double side, int glint) {
-    const double band = side * 0.08;
+    // Tiny frames (the level preview) keep only a clean bright band: mouldings
+    // and rivets would turn to mud at that size.
+    const bool tiny = side < 30;
+    const double band = tiny ? 2.2 : side * 0.08;
     const TriangleCorners outer = insetBy(corners, side / 160);
     const TriangleCorners inner = insetBy(corners, band);
     const PointF centre = incentre(corners);
@@ -148,15 +151,17 @@ void paintGoldFrame(cairo_t* cr, const TriangleCorners& corners, double side, in
     cairo_pattern_destroy(gold);
     cairo_clip(cr);
     // A raised middle ridge and dark edges give the band its moulding.
-    const TriangleCorners ridge = insetBy(corners, band * 0.45);
-    trianglePath(cr, ridge);
-    setColour(cr, colours::kGoldLight, 0.55);
-    cairo_set_line_width(cr, std::max(0.7, side / 70));
-    cairo_stroke(cr);
+    if (!tiny) {
+        const TriangleCorners ridge = insetBy(corners, band * 0.45);
+        trianglePath(cr, ridge);
+        setColour(cr, colours::kGoldLight, 0.55);
+        cairo_set_line_width(cr, std::max(0.7, side / 70));
+        cairo_stroke(cr);
+    }
     trianglePath(cr, outer);
     trianglePath(cr, inner);
-    setColour(cr, 0x4A3008, 0.9);
-    cairo_set_line_width(cr, std::max(0.8, side / 60));
+    setColour(cr, 0x4A3008, tiny ? 0.6 : 0.9);
+    cairo_set_line_width(cr, tiny ? 0.5 : std::max(0.8, side / 60));
     cairo_stroke(cr);
     if (glint > 0) {
         // The glint sweeps from the upper left to the lower right across the
@@ -180,6 +185,7 @@ void paintGoldFrame(cairo_t* cr, const TriangleCorners& corners, double side, in
         cairo_pattern_destroy(streak);
     }
     cairo_restore(cr);
+    if (tiny) return;
     // Rivets at the three corners.
     const TriangleCorners rivets = insetBy(corners, band * 0.5);
     for (const PointF& p : rivets) {
