@@ -92,6 +92,7 @@ ArtImage inkLine(const char* text) {
     return canvas.toMasked();
 }
 
+// A cell caught mid-turn with the sweep of its motion and a little light.
 ArtImage aboutPicture() {
     Canvas canvas(200, 120);
     cairo_t* cr = canvas.cr();
@@ -101,9 +102,27 @@ ArtImage aboutPicture() {
     cairo_set_source(cr, glow);
     cairo_paint(cr);
     cairo_pattern_destroy(glow);
+    // Motion arcs round the turning cell.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < 3; ++i) {
+        const double r = 54 + i * 6;
+        cairo_arc(cr, 100, 60, r, -M_PI * 0.95 + i * 0.1, -M_PI * 0.6);
+        setColour(cr, colours::kGoldDark, 0.7 - i * 0.2);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        cairo_arc(cr, 100, 60, r, M_PI * 0.05 + i * 0.1, M_PI * 0.4);
+        cairo_stroke(cr);
+    }
     const uint32_t colours4[4] = {gameColour(0), gameColour(4), gameColour(3), gameColour(7)};
     const int layers[4] = {1, 2, 0, 1};
-    paintColouredCell(cr, 60, 20, 80, colours4, layers);
+    cairo_save(cr);
+    cairo_translate(cr, 100, 60);
+    cairo_rotate(cr, 0.35);
+    paintColouredCell(cr, -36, -36, 72, colours4, layers);
+    cairo_restore(cr);
+    drawSparkle(cr, 40, 22, 6, 0.9);
+    drawSparkle(cr, 166, 96, 5, 0.9);
+    drawSparkle(cr, 160, 20, 3.5, 0.8);
     return canvas.toMasked();
 }
 
