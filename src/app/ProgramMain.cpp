@@ -31,16 +31,17 @@ GameFolders findFolders(const CommandLine& options) {
 }
 
 bool readScript(const std::filesystem::path& path, std::vector<ScriptCommand>& commands) {
+    std::error_code error;
     std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    if (!std::filesystem::is_regular_file(path, error) || !file) {
         std::cerr << path.string() << ": cannot read the script\n";
         return false;
     }
     std::ostringstream text;
     text << file.rdbuf();
-    ScriptError error;
-    if (parseScript(text.str(), commands, error)) return true;
-    std::cerr << path.string() << ":" << error.line << ": " << error.message << "\n";
+    ScriptError scriptError;
+    if (parseScript(text.str(), commands, scriptError)) return true;
+    std::cerr << path.string() << ":" << scriptError.line << ": " << scriptError.message << "\n";
     return false;
 }
 
