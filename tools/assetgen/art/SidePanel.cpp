@@ -95,6 +95,23 @@ ArtImage sidePanelBackground() {
     setColour(cr, 0x000000);
     cairo_fill(cr);
     ornateFrame(cr, 30, 22, 240, 328);
+    // Sockets the round buttons sit in (centres and radii of their hit circles).
+    const double sockets[][3] = {{160, 398, 48}, {249, 383, 21}, {242, 470, 47}, {76, 510, 67}, {255, 547, 22}};
+    for (const auto& s : sockets) {
+        const double r = s[2] + 4;
+        cairo_pattern_t* recess = cairo_pattern_create_radial(s[0], s[1], r * 0.6, s[0], s[1], r);
+        addStop(recess, 0, 0x000000, 0.0);
+        addStop(recess, 0.8, 0x000000, 0.45);
+        addStop(recess, 1, 0x000000, 0.6);
+        cairo_arc(cr, s[0], s[1], r, 0, 2 * M_PI);
+        cairo_set_source(cr, recess);
+        cairo_fill(cr);
+        cairo_pattern_destroy(recess);
+        cairo_arc(cr, s[0], s[1], r + 1, 0, 2 * M_PI);
+        setColour(cr, colours::kGoldDark, 0.8);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+    }
     // Read-out plates: level centred on (212, 568), score on (173, 591).
     readoutPlate(cr, 146, 557, 96, 21, "LEVEL");
     readoutPlate(cr, 60, 580, 186, 18, "SCORE");
