@@ -184,8 +184,8 @@ bool gameScreen(const ImageSet& images, int sizeClass, const std::string& path) 
     screen.draw(images[84], 224, 360);
     screen.draw(images[118], 192, 421);
     screen.draw(images[177], 233, 525);
-    drawCaption(screen, images, "12480", 173, 591);
-    drawCaption(screen, images, "7", 212, 568);
+    drawCaption(screen, images, "1248096", 173, 591);
+    drawCaption(screen, images, "48", 212, 568);
     screen.draw(images[64], 0, 0);
     screen.draw(images[65], 0, 0);
     screen.draw(images[67], 734, 0);

@@ -36,7 +36,7 @@ void readoutPlate(cairo_t* cr, double x, double y, double w, double h, const cha
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
     cairo_pattern_destroy(gold);
-    drawText(cr, word, x + 10, y + h / 2 + 4.5, {Face::SerifBold, 12, colours::kGold, Align::Left});
+    drawText(cr, word, x + 8, y + h / 2 + 4, {Face::SerifBold, 11, colours::kGold, Align::Left});
 }
 
 void ornateFrame(cairo_t* cr, double x, double y, double w, double h) {
@@ -113,7 +113,8 @@ ArtImage sidePanelBackground() {
         cairo_stroke(cr);
     }
     // Read-out plates: level centred on (212, 568), score on (173, 591).
-    readoutPlate(cr, 146, 557, 96, 21, "LEVEL");
+    // Two-digit levels reach x 198, the score's digits about 50 px either side of 173.
+    readoutPlate(cr, 140, 557, 102, 21, "LEVEL");
     readoutPlate(cr, 60, 580, 186, 18, "SCORE");
     return canvas.toOpaque();
 }
