@@ -1,6 +1,6 @@
-// Effects and the fallback on SDL2_mixer channels: each effect id has its own
-// channel, so a sound never cuts off a different one and a sound that is
-// still playing can simply be left alone.
+// Effects on SDL2_mixer channels: each effect id has its own channel, so a
+// sound never cuts off a different one and a sound that is still playing can
+// simply be left alone.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -99,38 +99,10 @@ private:
     std::map<int, ChunkPtr> chunks_;
 };
 
-class SdlWaveFallback : public WaveFallback {
-public:
-    explicit SdlWaveFallback(std::shared_ptr<SdlAudioSession> session) : session_(std::move(session)) {}
-    ~SdlWaveFallback() override { Mix_HaltChannel(SdlAudioSession::kFallbackChannel); }
-
-    bool busy() override { return Mix_Playing(SdlAudioSession::kFallbackChannel) != 0; }
-    void playFromMemory(std::span<const std::uint8_t> image) override {
-        if (busy() || image.empty()) return;
-        current_.reset();
-        SDL_RWops* stream = SDL_RWFromConstMem(image.data(), static_cast<int>(image.size()));
-        if (!stream) return;
-        current_.reset(Mix_LoadWAV_RW(stream, 1));
-        if (!current_) return;
-        Mix_Volume(SdlAudioSession::kFallbackChannel, MIX_MAX_VOLUME);
-        Mix_PlayChannel(SdlAudioSession::kFallbackChannel, current_.get(), 0);
-    }
-
-private:
-    std::shared_ptr<SdlAudioSession> session_;
-    ChunkPtr current_;
-};
-
 }  // namespace
 
 std::unique_ptr<EffectDevice> openSdlEffectDevice() {
     auto session = SdlAudioSession::acquire();
     if (!session) return nullptr;
     return std::make_unique<SdlEffectDevice>(std::move(session));
-}
-
-std::unique_ptr<WaveFallback> openSdlWaveFallback() {
-    auto session = SdlAudioSession::acquire();
-    if (!session) return nullptr;
-    return std::make_unique<SdlWaveFallback>(std::move(session));
 }
