@@ -71,7 +71,7 @@ void paintJulia(Canvas& canvas, int variant) {
                                           {-0.70176, -0.3842}, {0.355, 0.355}, {-0.835, -0.2321}};
     const std::complex<double> c = seeds[variant % 6];
     const Palette& palette = palettes[(variant + 3) % 6];
-    const double scale = 2.2 / canvas.width() * (variant % 2 ? 1.0 : 1.35);
+    const double scale = (variant % 2 ? 2.9 : 3.3) / canvas.height();
     const double cx = canvas.width() / 2.0, cy = canvas.height() / 2.0;
     // The picture is upright; the set lies best along the long side.
     render(
