@@ -27,6 +27,10 @@ function(pivolta_test_suite name)
     PIVOLTA_TEST_DATA="${PIVOLTA_DATA_DIR}"
     PIVOLTA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     PIVOLTA_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+  # An empty LABELS value would swallow the next property name, so add it only when given.
+  set(properties ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+  if(ARG_LABELS)
+    list(APPEND properties LABELS "${ARG_LABELS}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${properties})
 endfunction()
