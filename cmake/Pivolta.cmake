@@ -28,7 +28,7 @@ function(pivolta_test_suite name)
     PIVOLTA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     PIVOLTA_BINARY_DIR="${CMAKE_BINARY_DIR}")
   # An empty LABELS value would swallow the next property name, so add it only when given.
-  set(properties ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+  set(properties ENVIRONMENT "SDL_AUDIODRIVER=dummy")
   if(ARG_LABELS)
     list(APPEND properties LABELS "${ARG_LABELS}")
   endif()
