@@ -13,6 +13,9 @@ public:
     enum Colour { Red = 0, Yellow = 1, Green = 2 };
 
     TimeIndicator();
+    // The segments point at the indicator's own tints, so it stays in place.
+    TimeIndicator(const TimeIndicator&) = delete;
+    TimeIndicator& operator=(const TimeIndicator&) = delete;
 
     // base is the game's indicatorBase (the maximum is base * 100); a base
     // below 1 counts as 1 so no rule divides by zero.
