@@ -92,6 +92,7 @@ struct GameScreenContext {
     int tipCanvasId = -1;
     std::filesystem::path dataFolder;  // empty: the working folder
     std::filesystem::path saveFolder;  // empty: nothing is read or written
+    std::function<uint32_t()> clock;   // the manager's millisecond clock
 };
 
 using GameScreenFactory = std::function<std::unique_ptr<GameScreenLink>(const GameScreenContext&)>;

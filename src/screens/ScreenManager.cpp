@@ -84,6 +84,7 @@ bool ScreenManager::initialise() {
     context.tipCanvasId = tipCanvas_;
     context.dataFolder = setup_.dataFolder;
     context.saveFolder = setup_.saveFolder;
+    context.clock = [this] { return now(); };
     game_ = setup_.makeGame(context);
     return game_ != nullptr;
 }

@@ -15,8 +15,7 @@ namespace {
 class DialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(writeTestStore(dir.path()));
-        store = loadBitmapStore(dir.path().string().c_str(), 2);
+        store = loadBitmapStore(sharedStoreFolder().string().c_str(), 2);
         ASSERT_NE(store, nullptr);
         const int slot = store->addImage(491, 600, 0, 0, nullptr, nullptr, -1);
         ASSERT_GE(slot, 0);
@@ -43,7 +42,6 @@ protected:
         return pixelData(*canvas)[std::size_t(y) * std::size_t(rowBytes(*canvas)) + std::size_t(x) * 3];
     }
 
-    TempDir dir;
     std::unique_ptr<BitmapStore> store;
     std::unique_ptr<StoreImages> images;
     SettingsRecord settings{};

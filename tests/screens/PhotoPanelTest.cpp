@@ -17,8 +17,7 @@ namespace {
 class PhotoPanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(writeTestStore(storeDir.path()));
-        store = loadBitmapStore(storeDir.path().string().c_str(), 2);
+        store = loadBitmapStore(sharedStoreFolder().string().c_str(), 2);
         ASSERT_NE(store, nullptr);
         const int slot = store->addImage(168, 257, 0, 0, nullptr, nullptr, -1);
         ASSERT_GE(slot, 0);
@@ -80,7 +79,6 @@ protected:
         return true;
     }
 
-    TempDir storeDir;
     TempDir dataDir;
     std::unique_ptr<BitmapStore> store;
     int canvasId = -1;

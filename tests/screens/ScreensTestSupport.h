@@ -95,6 +95,14 @@ inline bool writeTestStore(const fs::path& folder) {
     return writer.write(folder);
 }
 
+// Written once per run; every test loads its own store from it.
+inline const fs::path& sharedStoreFolder() {
+    static TempDir folder;
+    static const bool written = writeTestStore(folder.path());
+    if (!written) ADD_FAILURE() << "the test store could not be written";
+    return folder.path();
+}
+
 class RecordingPresenter : public Presenter {
 public:
     RecordingPresenter() : surface_(Surface::create(800, 600)) {}
@@ -239,8 +247,7 @@ public:
 class ScreenFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(writeTestStore(storeDir.path()));
-        store = loadBitmapStore(storeDir.path().string().c_str(), 10);
+        store = loadBitmapStore(sharedStoreFolder().string().c_str(), 10);
         ASSERT_NE(store, nullptr);
         ASSERT_EQ(store->imageCount(), storePictureCount);
         settings.setDefaults();
@@ -314,7 +321,6 @@ protected:
         ASSERT_EQ(game->state(), GameStateId::Playing);
     }
 
-    TempDir storeDir;
     TempDir saveDir;
     TempDir dataDir;
     std::unique_ptr<BitmapStore> store;
