@@ -3,23 +3,18 @@
 #include <algorithm>
 
 #include "gfx/SpriteList.h"
+#include "game/GameScreenLayout.h"
 #include "platform/TickCount.h"
 #include "res/BitmapStore.h"
 #include "ui/Caption.h"
+
+using namespace GameScreenLayout;
 
 namespace {
 
 constexpr int kBigCaptionSize = 30;
 constexpr int kSmallCaptionSize = 20;
 constexpr int kFontImage = 0;
-
-// Where the game screen's own captions stand (x, y).
-constexpr int kCaptionX = 550;
-constexpr int kCongratulationsY = 280;
-constexpr int kCompletedY = 300;
-constexpr int kPopupX = 760;
-constexpr int kPopupY = 560;
-constexpr int kBonusY = 560;
 
 void place(Caption& caption, int x, int y) { caption.moveTo(Fixed::fromInt(x), Fixed::fromInt(y)); }
 
@@ -96,7 +91,7 @@ bool GameScreen::registerSprites(SpriteList& list) {
     popup_->setNumber(Score::kFullIndicatorPoints, style_);
     popup_->setMode(CaptionMode::Hidden);
     ok &= bonus_->registerSprites(list);
-    place(*bonus_, kCaptionX, kBonusY);
+    place(*bonus_, kBonusX, kBonusY);
     bonus_->setNumber(0, style_);
     bonus_->setMode(CaptionMode::Hidden);
 
@@ -137,8 +132,8 @@ int GameScreen::modeIndex() const { return record_.mode == kArcadeMode ? 1 : 0; 
 void GameScreen::showBoard(bool visible) {
     if (visible) {
         const int s = int(state_);
-        const bool showing = (s >= 10 && s <= 14) || (s >= 16 && s <= 20);
-        if (!showing) board_.showTriangles(true);
+        const bool cellsGone = (s >= 10 && s <= 14) || (s >= 16 && s <= 20);
+        if (!cellsGone) board_.showTriangles(true);
         if (photoReloadPending_ && photo_) {
             photo_->selectPhoto(photoOfLevel());
             photo_->refresh();

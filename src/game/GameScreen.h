@@ -139,7 +139,7 @@ private:
     void enterGameLost(GameState s, int16_t result);
     void runStateFrame();
     void runPlayingFrame();
-    void runLevelCompletedFrame();
+    void stepBonusCountdown();
     void warnWhileLow();
     bool buttonUp(int x, int y, int direction);
     void pressCellAt(int x, int y);

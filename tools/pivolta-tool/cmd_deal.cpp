@@ -1,11 +1,14 @@
-// deal [--data DIR] --level L --seed S [--mode strategy|arcade]: the board a
-// new game deals for level L when the game's random generator starts at S,
-// built exactly as the game builds it (load, start, colour; no other draws).
+// deal [--data DIR] --level L --seed S [--mode strategy|arcade] [--hint]: the
+// board a new game deals for level L when the game's random generator starts
+// at S, built exactly as the game builds it (load, start, colour; no other
+// draws). With --hint a last line "hint R C" names the first promising cell
+// the game's end-of-moves test finds ("hint -1 -1": none).
 #include "ToolCommand.h"
 #include "config/ConfigFile.h"
 #include "config/DataFolder.h"
 #include "game/BoardText.h"
 #include "game/ConfigLevelSource.h"
+#include "game/HintSearch.h"
 #include "game/LevelLoader.h"
 
 #include <cerrno>
@@ -17,7 +20,7 @@
 namespace {
 
 int usage() {
-    std::fprintf(stderr, "usage: pivolta-tool deal [--data DIR] --level L --seed S [--mode strategy|arcade]\n");
+    std::fprintf(stderr, "usage: pivolta-tool deal [--data DIR] --level L --seed S [--mode strategy|arcade] [--hint]\n");
     return 2;
 }
 
@@ -35,11 +38,16 @@ struct DealOptions {
     long long level = -1;
     long long seed = -1;
     int mode = kStrategyMode;
+    bool hint = false;
 };
 
 bool parseOptions(int argc, char** argv, DealOptions& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
+        if (option == "--hint") {
+            options.hint = true;
+            continue;
+        }
         if (i + 1 >= argc) return false;
         const char* value = argv[++i];
         if (option == "--data") {
@@ -88,9 +96,13 @@ int runDeal(int argc, char** argv) {
     std::printf("level %d size %d colours %d bows %d total %d\n", level, board.size(), int(definition.numColors),
                 int(definition.numBows), int(total));
     for (int r = 0; r < board.rows(); ++r) std::printf("%s\n", boardRowText(board, r).c_str());
+    if (options.hint) {
+        const auto move = findMove(board);
+        std::printf("hint %d %d\n", move ? move->row : -1, move ? move->column : -1);
+    }
     return 0;
 }
 
-tool::ToolCommandRegistration reg{{"deal", "[--data DIR] --level L --seed S [--mode strategy|arcade]", &runDeal}};
+tool::ToolCommandRegistration reg{{"deal", "[--data DIR] --level L --seed S [--mode strategy|arcade] [--hint]", &runDeal}};
 
 }  // namespace

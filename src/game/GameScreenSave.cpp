@@ -1,0 +1,145 @@
+// The game in progress in four save files: the record, then the state and
+// every stored cell's active flag, every triangle's colour, every triangle's
+// layers (rows 0..12, columns 0..11, positions 0..3).
+#include <algorithm>
+
+#include "config/SaveFile.h"
+#include "game/GameScreen.h"
+
+namespace {
+
+constexpr int kFlagBytes = 1 + Board::kStoredCells;
+constexpr int kTriangleBytes = Board::kStoredCells * kPositions;
+
+bool isKnownState(uint8_t value) { return value <= uint8_t(GameState::NewGame) && value != 6; }
+
+int16_t clampIndex(int16_t value, int size) { return int16_t(std::clamp<int>(value, -1, size - 1)); }
+
+}  // namespace
+
+void GameScreen::syncRecordFromBoard() {
+    record_.indicatorValue = indicator_.value();
+    record_.lastRow = int16_t(turn_.lastRow());
+    record_.lastColumn = int16_t(turn_.lastColumn());
+    record_.lastDirection = uint8_t(turn_.lastDirection());
+    record_.colourCount = board_.colours.count;
+    std::copy(std::begin(board_.colours.entries), std::end(board_.colours.entries), record_.colourList);
+    const CheckArea& area = board_.checkArea;
+    record_.checkRow = area.checkRow;
+    record_.checkColumn = area.checkColumn;
+    record_.fromRow = area.fromRow;
+    record_.fromColumn = area.fromColumn;
+    record_.toRow = area.toRow;
+    record_.toColumn = area.toColumn;
+}
+
+bool GameScreen::saveGame(int firstFile) {
+    syncRecordFromBoard();
+    uint8_t flags[kFlagBytes];
+    int8_t colours[kTriangleBytes];
+    int8_t layers[kTriangleBytes];
+    flags[0] = uint8_t(state_);
+    int i = 0;
+    for (int r = 0; r < Board::kStoredRows; ++r)
+        for (int c = 0; c < Board::kStoredColumns; ++c) {
+            const Cell& cell = board_.cellAt(r, c);
+            flags[1 + r * Board::kStoredColumns + c] = cell.active;
+            for (const Triangle& t : cell.triangles) {
+                colours[i] = t.colour;
+                layers[i] = t.layers;
+                ++i;
+            }
+        }
+    bool written = writeSaveFile(saveFolder_, firstFile, &record_, sizeof record_);
+    written &= writeSaveFile(saveFolder_, firstFile + 1, flags, sizeof flags);
+    written &= writeSaveFile(saveFolder_, firstFile + 2, colours, sizeof colours);
+    written &= writeSaveFile(saveFolder_, firstFile + 3, layers, sizeof layers);
+    return written;
+}
+
+// Reads the three board files into the stored cells. Values a damaged file
+// could hold beyond the game's ranges are brought back into them.
+bool GameScreen::readSavedBoard(int firstFile) {
+    uint8_t flags[kFlagBytes];
+    int8_t colours[kTriangleBytes];
+    int8_t layers[kTriangleBytes];
+    if (!readSaveFile(saveFolder_, firstFile + 1, flags, sizeof flags) ||
+        !readSaveFile(saveFolder_, firstFile + 2, colours, sizeof colours) ||
+        !readSaveFile(saveFolder_, firstFile + 3, layers, sizeof layers))
+        return false;
+    state_ = isKnownState(flags[0]) ? GameState(flags[0]) : GameState::Playing;
+    int i = 0;
+    for (int r = 0; r < Board::kStoredRows; ++r)
+        for (int c = 0; c < Board::kStoredColumns; ++c) {
+            Cell& cell = board_.cellAt(r, c);
+            cell.active = flags[1 + r * Board::kStoredColumns + c] ? 1 : 0;
+            for (Triangle& t : cell.triangles) {
+                t.colour = int8_t(std::clamp<int>(colours[i], 0, 4));
+                t.layers = int8_t(std::clamp<int>(layers[i], 0, 2));
+                ++i;
+            }
+        }
+    return true;
+}
+
+void GameScreen::takeBoardFromRecord() {
+    // An unknown size class reads as the smallest board, as everywhere else.
+    const int sizeClass = record_.sizeClass >= 0 && record_.sizeClass < kSizeClassCount ? record_.sizeClass : 0;
+    record_.sizeClass = int16_t(sizeClass);
+    board_.setExtent(sizeClass);
+    record_.size = record_.rows = record_.cols = int16_t(board_.size());
+    record_.level = int16_t(std::max<int>(record_.level, 0));
+    record_.mode = int16_t(record_.mode == kArcadeMode ? kArcadeMode : kStrategyMode);
+    const int size = board_.size();
+    board_.colours.count = int16_t(std::clamp<int>(record_.colourCount, 0, 4));
+    for (int k = 0; k < 4; ++k) board_.colours.entries[k] = int8_t(std::clamp<int>(record_.colourList[k], 0, 4));
+    CheckArea& area = board_.checkArea;
+    area.checkRow = clampIndex(record_.checkRow, size);
+    area.checkColumn = clampIndex(record_.checkColumn, size);
+    area.fromRow = clampIndex(record_.fromRow, size);
+    area.fromColumn = clampIndex(record_.fromColumn, size);
+    area.toRow = clampIndex(record_.toRow, size);
+    area.toColumn = clampIndex(record_.toColumn, size);
+    turn_.setLast(std::clamp<int>(record_.lastRow, 0, size - 1), std::clamp<int>(record_.lastColumn, 0, size - 1),
+                  record_.lastDirection ? kClockwise : kAnticlockwise);
+    // Cells outside the played square are never shown.
+    for (int r = 0; r < Board::kStoredRows; ++r)
+        for (int c = 0; c < Board::kStoredColumns; ++c)
+            if (!board_.isPlayed(r, c)) board_.clearCell(board_.cellAt(r, c));
+    board_.rebuildPlayedCells();
+}
+
+bool GameScreen::restoreGame(int firstFile) {
+    resetGame();
+    if (!readSaveFile(saveFolder_, firstFile, &record_, sizeof record_)) {
+        resetGame();
+        return false;
+    }
+    if (record_.gameInProgress == 0) return false;
+    if (!readSavedBoard(firstFile)) {
+        resetGame();
+        state_ = GameState::Playing;
+        return false;
+    }
+    takeBoardFromRecord();
+    photoReloadPending_ = true;
+    setUpIndicator();
+    indicator_.set(std::max<int32_t>(record_.indicatorValue, 0));
+    indicator_.redraw();
+    effects_.levelLoaded(record_.sizeClass);
+    tips_.reset();
+    suppressCaptionSound_ = true;
+    const int s = int(state_);
+    if (s >= int(GameState::LevelCompleted) && s <= int(GameState::LevelCaptionOut)) {
+        indicator_.set(0);
+        indicator_.redraw();
+        enterState(GameState::LevelCaptionIn);
+    } else {
+        effects_.catchlight.setInterval(kFirstCatchlightWait);
+    }
+    effects_.catchlight.reset();
+    queuedTurn_ = -1;
+    lowFlag_ = indicator_.isLow();
+    hint_.setUp(record_.sizeClass);
+    return true;
+}
