@@ -102,6 +102,10 @@ ArtImage titleBar(bool pressed) {
     cairo_t* cr = canvas.cr();
     barBackground(cr, kTitleBarWidth, kTitleBarHeight, pressed);
     drawGoldText(cr, "Pivolta", kTitleBarWidth / 2.0, 14.5, {Face::SerifBold, 14, 0, Align::Centre});
+    // The game's little emblem at the left end: one cell of four colours.
+    const uint32_t emblem[4] = {gameColour(6), gameColour(1), gameColour(0), gameColour(7)};
+    const int bare[4] = {0, 0, 0, 0};
+    paintColouredCell(cr, 5, 2, 15, emblem, bare);
     // Two small diamonds flank the title.
     for (int side : {-1, 1}) {
         const double cx = kTitleBarWidth / 2.0 + side * 48;
