@@ -26,13 +26,13 @@ inline constexpr int LevelReady = 9;
 }  // namespace GameStateId
 
 // Result of a finished game.
-namespace GameResult {
+namespace GameOutcome {
 inline constexpr int None = -1;
 inline constexpr int NoMoreMoves = 0;
 inline constexpr int OutOfClicks = 1;
 inline constexpr int TimeUp = 2;
 inline constexpr int AllLevelsDone = 3;
-}  // namespace GameResult
+}  // namespace GameOutcome
 
 class GameScreenLink {
 public:

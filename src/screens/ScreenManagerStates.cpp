@@ -441,6 +441,6 @@ void ScreenManager::gameEnded() {
     boardOver_.visible = 1;
     settings_.lastScore = game_->score();
     gameOver_.setGameResult(gameResult_);
-    switchState(gameResult_ == GameResult::AllLevelsDone ? ScreenState::GameCompleteOpening
+    switchState(gameResult_ == GameOutcome::AllLevelsDone ? ScreenState::GameCompleteOpening
                                                          : ScreenState::GameOverOpening);
 }

@@ -45,3 +45,66 @@ TEST_F(GeneratedDataTest, RunsFromTheOpeningPictureToThePauseMenu) {
 
 }  // namespace
 }  // namespace screenstest
+
+#include "screens/GameScreenAdapter.h"
+
+namespace screenstest {
+namespace {
+
+// The real game behind the manager: a first game starts, takes clicks and
+// its hint, pauses, and is saved at quit.
+class RealGameTest : public GeneratedDataTest {
+protected:
+    void startReal() {
+        ASSERT_TRUE(settings.save(saveDir.path()));
+        ScreenManagerSetup setup;
+        setup.presenter = &presenter;
+        setup.host = &host;
+        setup.store = store.get();
+        setup.sprites = &sprites;
+        setup.dirtyRects = &rects;
+        setup.dataFolder = PIVOLTA_TEST_DATA;
+        setup.saveFolder = saveDir.path();
+        setup.clock = [this] { return clock; };
+        setup.makeGame = &GameScreenAdapter::make;
+        manager = ScreenManager::create(std::move(setup));
+        ASSERT_NE(manager, nullptr);
+        ASSERT_TRUE(manager->build());
+    }
+};
+
+TEST_F(RealGameTest, PlaysPausesAndSavesAtQuit) {
+    startReal();
+    frames(1);
+    manager->keyUp(13);
+    ASSERT_TRUE(runUntil(ModeSelect));
+    EXPECT_EQ(manager->modeSelect().continueButton().state, 0);
+    chooseMode(0);
+    ASSERT_TRUE(runUntil(Playing));
+    ASSERT_TRUE(runUntil(Playing));
+    frames(3);
+    EXPECT_EQ(manager->game().state(), GameStateId::Playing);
+    EXPECT_EQ(manager->game().level(), 0);
+    EXPECT_TRUE(manager->game().gameInProgress());
+    for (int i = 0; i < 3; ++i) {
+        click(450 + 60 * i, 150 + 40 * i);
+        frames(30);
+    }
+    EXPECT_EQ(manager->state(), Playing);
+    click(160, 398);  // HINT
+    if (manager->state() == HintOpening) {
+        ASSERT_TRUE(runUntil(Hint));
+        manager->leftButtonUp(500, 300);
+        ASSERT_TRUE(runUntil(Playing));
+    }
+    manager->keyUp(27);
+    ASSERT_TRUE(runUntil(ScreenState::PauseMenu));
+    click(100, 83 + 36 * 6 + 5);  // EXIT
+    EXPECT_EQ(host.closed, 1);
+    manager->exit();
+    EXPECT_TRUE(fs::exists(saveDir.path() / "001000.bin"));
+    EXPECT_TRUE(fs::exists(saveDir.path() / "000000.bin"));
+}
+
+}  // namespace
+}  // namespace screenstest

@@ -23,10 +23,10 @@ TEST_F(EndTest, ResultThreeShowsGameCompleteAnyOtherGameOver) {
     const struct {
         int result;
         uint8_t dialogState;
-    } cases[] = {{GameResult::NoMoreMoves, GameOver},
-                 {GameResult::OutOfClicks, GameOver},
-                 {GameResult::TimeUp, GameOver},
-                 {GameResult::AllLevelsDone, GameComplete}};
+    } cases[] = {{GameOutcome::NoMoreMoves, GameOver},
+                 {GameOutcome::OutOfClicks, GameOver},
+                 {GameOutcome::TimeUp, GameOver},
+                 {GameOutcome::AllLevelsDone, GameComplete}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.result);
         manager.reset();
@@ -45,7 +45,7 @@ TEST_F(EndTest, ResultThreeShowsGameCompleteAnyOtherGameOver) {
 TEST_F(EndTest, RetryPlaysAgainFromTheHighestLevelReached) {
     settings.maxLevel[0] = 7;
     toPlaying();
-    game->end(GameResult::NoMoreMoves, 50);
+    game->end(GameOutcome::NoMoreMoves, 50);
     ASSERT_TRUE(runUntil(GameOver));
     click(500, 330);  // RETRY
     EXPECT_EQ(manager->gameOver().state(), DialogState::Finished);
@@ -59,7 +59,7 @@ TEST_F(EndTest, RetryPlaysAgainFromTheHighestLevelReached) {
 
 TEST_F(EndTest, QualifyingScoreGoesThroughNameEntryAndTable) {
     toPlaying();
-    game->end(GameResult::OutOfClicks, 900);
+    game->end(GameOutcome::OutOfClicks, 900);
     ASSERT_TRUE(runUntil(GameOver));
     click(660, 330);  // FINISH
     ASSERT_TRUE(runUntil(ScoreEntry));
@@ -79,7 +79,7 @@ TEST_F(EndTest, QualifyingScoreGoesThroughNameEntryAndTable) {
 
 TEST_F(EndTest, ScoreOfZeroNeverQualifies) {
     toPlaying();
-    game->end(GameResult::NoMoreMoves, 0);
+    game->end(GameOutcome::NoMoreMoves, 0);
     ASSERT_TRUE(runUntil(GameOver));
     click(660, 330);
     ASSERT_TRUE(runUntil(ModeSelect));
@@ -88,7 +88,7 @@ TEST_F(EndTest, ScoreOfZeroNeverQualifies) {
 
 TEST_F(EndTest, GameCompleteAnswersByKeyAndLeadsOnLikeGameOver) {
     toPlaying();
-    game->end(GameResult::AllLevelsDone, 0);
+    game->end(GameOutcome::AllLevelsDone, 0);
     ASSERT_TRUE(runUntil(GameComplete));
     manager->keyUp(13);
     EXPECT_EQ(manager->gameComplete().result(), 0);

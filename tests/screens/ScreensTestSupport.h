@@ -158,7 +158,7 @@ public:
         level_ = startingLevel[mode] < 0 ? 0 : startingLevel[mode];
         state_ = NewGameState;
         inProgress_ = true;
-        result_ = GameResult::None;
+        result_ = GameOutcome::None;
     }
     bool restoreGame(int firstFile) override {
         restoreFiles.push_back(firstFile);
@@ -219,7 +219,7 @@ public:
     int32_t score_ = 0;
     int level_ = 0;
     int mode_ = 0;
-    int result_ = GameResult::None;
+    int result_ = GameOutcome::None;
     bool inProgress_ = false;
 
     bool savedGame = false;
