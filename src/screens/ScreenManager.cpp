@@ -10,7 +10,7 @@
 #include "screens/PhotoPanel.h"
 #include "screens/ScreenHost.h"
 #include "screens/SpriteRefresh.h"
-#include "screens/StoreImages.h"
+#include "ui/StoreImages.h"
 #include "ui/Caption.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "screens/GameOverDialog.h"
 #include "screens/ModeSelectDialog.h"
 #include "screens/PlainDialog.h"
-#include "screens/StoreImages.h"
+#include "ui/StoreImages.h"
 #include "screens/TipsDialog.h"
 
 namespace screenstest {
