@@ -18,6 +18,14 @@ void GameApplication::createMusic() {
     musicPlayer_ = MusicPlayer::create(trackCount, platform().openSequencer(), mixer_, folders_.data);
 }
 
+SoundOutput GameApplication::soundOutput() {
+    SoundOutput output;
+    output.openEffectDevice = [this] { return platform().openEffectDevice(); };
+    output.fallback = platform().openWaveFallback();
+    output.mixer = mixer_;
+    return output;
+}
+
 void GameApplication::pauseMusic() {
     if (musicPlayer_) musicPlayer_->pause();
 }

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "app/Application.h"
+#include "audio/SoundPlayer.h"
+#include "screens/ScreenHost.h"
 
 class BitmapStore;
 class MixerDevice;
@@ -20,8 +22,9 @@ struct GameFolders {
 
 // The game half of the application: loads the bitmap store, creates the
 // sprite and dirty-rectangle lists and the screen (a Renderer), and forwards
-// every event hook to that screen.
-class GameApplication : public Application {
+// every event hook to that screen. It is also the screens' host: full screen,
+// minimise, close and the title bar's drag area.
+class GameApplication : public Application, public ScreenHost {
 public:
     static constexpr int listCapacity = 4000;
     static constexpr int runtimeImageSlots = 10;
@@ -43,6 +46,16 @@ public:
     void rightButtonDown(int x, int y) override;
     void rightButtonUp(int x, int y) override;
     GameStatus status() const override;
+
+    // ScreenHost.
+    bool setFullScreen(bool on) override { return Application::setFullScreen(on); }
+    void minimize() override { Application::minimize(false); }
+    void close() override { Application::close(); }
+    bool addDragArea(const Rect& rect) override { return Application::addDragArea(rect); }
+
+    // The sound effects' devices, from the platform: its effect device, its
+    // fallback and the mixer the music shares.
+    SoundOutput soundOutput();
 
     const GameFolders& folders() const { return folders_; }
     MusicPlayer* musicPlayer() const { return musicPlayer_.get(); }

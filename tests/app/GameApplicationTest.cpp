@@ -65,3 +65,41 @@ TEST_F(GameApplicationRun, DrawsFromTheBitmapStoreWhenThereIsOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// A data folder that does not exist, so nothing is read from anywhere.
+GameFolders noData() {
+    return GameFolders{std::filesystem::temp_directory_path() / ("pv-nodata-" + std::to_string(::getpid())), {}};
+}
+
+TEST(GameApplicationHost, ScreensReachTheWindowThroughTheHost) {
+    platform::HeadlessPlatform platform;
+    GameApplication app(platform, noData());
+    ASSERT_TRUE(app.create("Pivolta", "Pivolta", 800, 600));
+    ScreenHost& host = app;
+    EXPECT_TRUE(host.addDragArea(Rect{132, 0, 734, 19}));
+    EXPECT_EQ(app.dragAreaCount(), 2) << "the stand-in scene registered one already";
+    EXPECT_TRUE(host.setFullScreen(true));
+    EXPECT_TRUE(app.isFullScreen());
+    host.minimize();
+    EXPECT_TRUE(app.isInactive());
+    EXPECT_TRUE(platform.minimized());
+    host.close();
+    app.dispatchPending();
+    EXPECT_TRUE(app.quitRequested());
+}
+
+TEST(GameApplicationHost, SoundOutputUsesThePlatformsDevices) {
+    platform::HeadlessPlatform platform;
+    GameApplication app(platform, noData());
+    ASSERT_TRUE(app.create("Pivolta", "Pivolta", 800, 600));
+    SoundOutput output = app.soundOutput();
+    ASSERT_TRUE(output.openEffectDevice);
+    EXPECT_NE(output.openEffectDevice(), nullptr);
+    EXPECT_NE(output.fallback, nullptr);
+    EXPECT_EQ(output.mixer, app.mixer()) << "effects and music share one set of output lines";
+    EXPECT_NE(app.musicPlayer(), nullptr);
+}
+
+}  // namespace
