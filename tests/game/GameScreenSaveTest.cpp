@@ -110,6 +110,16 @@ TEST_F(GameScreenTest, DamagedOrMissingSaveGivesNoGame) {
     }
 }
 
+TEST_F(GameScreenTest, SaveThatCannotBeWrittenIsReported) {
+    startGame(kStrategyMode);
+    const auto blocker = saves / "not-a-folder";
+    std::ofstream(blocker) << "x";
+    screen->setSaveFolder(blocker);
+    EXPECT_FALSE(screen->saveGame(kFirstFile));
+    screen->setSaveFolder(saves);
+    EXPECT_TRUE(screen->saveGame(kFirstFile));
+}
+
 TEST_F(GameScreenTest, OutOfRangeSavedValuesAreBroughtIntoRange) {
     startGame(kStrategyMode);
     ASSERT_TRUE(screen->saveGame(kFirstFile));

@@ -47,7 +47,7 @@ TEST_F(GameScreenShotTest, LevelInPlayCaptionsAndHint) {
     screen->showBoard(true);
     for (int i = 0; i < 150; ++i) frame();
     ASSERT_TRUE(screen->tips().visible()) << "the first idle tip";
-    screen->mouseMove(cellX(2), cellY(3));
+    screen->mouseMove(cellX(1), cellY(1));
     save("level-in-play.png");
     EXPECT_GT(drawnPixels(305, 36, 784, 515), 100000) << "the board";
     EXPECT_GT(drawnPixels(299, 538, 800 - 10, 556), 1000) << "the time indicator";
