@@ -66,6 +66,8 @@ void GameScreen::buildLevel() {
     record_.rows = record_.cols = int16_t(board_.size());
     record_.remaining = record_.total;
     record_.percentPerLayer = percentPerLayer(record_.total);
+    // The record has always carried 100 / total in 24.8 fixed point; nothing reads it back.
+    record_.reserved36 = record_.total > 0 ? (100 << 8) / record_.total : 0;
     effects_.levelLoaded(record_.sizeClass);
     lowFlag_ = false;
     startLevelState();

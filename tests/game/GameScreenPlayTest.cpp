@@ -187,6 +187,42 @@ TEST_F(GameScreenTest, LevelCaptionLeavesByItselfAfterThreeSeconds) {
     ASSERT_TRUE(runUntilState(GameState::LevelReady, 200));
 }
 
+TEST_F(GameScreenTest, TurnsBringTheClickTipsAndTheShowHidesThem) {
+    useTestLevels(*screen);
+    const int needed = screen->parameters().tipNumClicks.at(0);
+    startGame(kStrategyMode);
+    setBoard(boardWithOneMatch());
+    for (int turn = 0; turn < needed; ++turn) {
+        EXPECT_FALSE(screen->tips().visible()) << turn;
+        ASSERT_TRUE(clickCell(0, 0));
+        ASSERT_TRUE(runUntilState(GameState::Playing, 200));
+    }
+    EXPECT_TRUE(screen->tips().visible());
+    EXPECT_EQ(screen->tips().clickTip(), 0);
+    ASSERT_TRUE(clickCell(2, 2));
+    ASSERT_TRUE(runUntilState(GameState::LevelCompleted, 500));
+    EXPECT_FALSE(screen->tips().visible());
+    EXPECT_FALSE(screen->tips().panel.visible);
+}
+
+TEST_F(GameScreenTest, LowIndicatorWarnsEveryFrameUntilRefilled) {
+    // Base 10: red below 270. One turn takes the bar from 300 to 200.
+    useTestLevels(*screen, 300, 100);
+    for (int i = 0; i < 30; ++i) frame();  // past the start-up quiet time
+    startGame(kStrategyMode);
+    setBoard(quietRows());
+    ASSERT_TRUE(clickCell(0, 0));
+    ASSERT_TRUE(runUntilState(GameState::Playing, 200));
+    frame();  // the first frame back in play notices the bar is low
+    sounds.clear();
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_EQ(countSound(GameSound::LowIndicator), 10);
+    screen->indicator().set(500);
+    sounds.clear();
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_EQ(countSound(GameSound::LowIndicator), 0);
+}
+
 struct EndCase {
     const char* name;
     int mode;
