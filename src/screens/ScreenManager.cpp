@@ -108,7 +108,7 @@ void ScreenManager::playSound(int id) const {
 bool ScreenManager::build() {
     settings_.setDefaults();
     if (!setup_.saveFolder.empty()) settings_.load(setup_.saveFolder);
-    game_->loadGameParameters();
+    parametersLoaded_ = game_->loadGameParameters();
     setFullScreen(settings_.fullScreen);
     if (MusicPlayer* music = setup_.music) {
         music->setVolumeLevel(settings_.volume);

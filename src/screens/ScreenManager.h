@@ -115,6 +115,9 @@ public:
     void setFullScreen(uint8_t flag);
 
     ScreenReport report() const;
+    // False when build found no configuration file: the application then
+    // tells the player the game's files are damaged.
+    bool gameParametersLoaded() const { return parametersLoaded_; }
     SettingsRecord& settings() { return settings_; }
     const SettingsRecord& settings() const { return settings_; }
     GameScreenLink& game() const { return *game_; }
@@ -228,5 +231,5 @@ private:
     int tipCanvas_ = -1;
     bool firstUpdateSeen_ = false;
     uint32_t firstUpdateAt_ = 0;
-    int levelChoice_ = -1;
+    bool parametersLoaded_ = false;
 };

@@ -89,6 +89,7 @@ TEST_F(StartTest, DefaultsWithoutSettingsFile) {
 TEST_F(StartTest, BuildHandsTheGameItsFontSpritesAndPhotoPanel) {
     start();
     EXPECT_EQ(game->parameterLoads, 1);
+    EXPECT_TRUE(manager->gameParametersLoaded());
     EXPECT_EQ(game->registrations, 1);
     ASSERT_NE(game->font, nullptr);
     EXPECT_EQ(game->font->baseImage, 22);
