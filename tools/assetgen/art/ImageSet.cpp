@@ -10,7 +10,11 @@ ImageSet paintAllImages() {
     paintSidePanel(images);
     paintPauseMenu(images);
     paintWidgets(images);
-    paintDialogs(images);
+    paintDialogPanel(images);
+    paintAboutPictures(images);
+    paintTipPictures(images);
+    paintModePictures(images);
+    paintEndOfGamePictures(images);
     paintBoardPieces(images);
     paintHintPointer(images);
     paintIndicatorAndBlinds(images);

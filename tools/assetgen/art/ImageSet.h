@@ -20,7 +20,11 @@ void paintScreenChrome(ImageSet& images);       // 62, 64-74, 162
 void paintSidePanel(ImageSet& images);          // 63, 83-161, 176, 177, 182, 183
 void paintPauseMenu(ImageSet& images);          // 166-175, 185-187
 void paintWidgets(ImageSet& images);            // 75-80, 188, 189, 193-246, 257, 259
-void paintDialogs(ImageSet& images);            // 58-61, 251-270, 595-597, 634, 652-661
+void paintDialogPanel(ImageSet& images);        // 251-253, 260, 263, 264, 267-270
+void paintAboutPictures(ImageSet& images);      // 58-61, 261, 595
+void paintTipPictures(ImageSet& images);        // 654-658
+void paintModePictures(ImageSet& images);       // 596, 597, 634, 652
+void paintEndOfGamePictures(ImageSet& images);  // 653, 659-661
 void paintBoardPieces(ImageSet& images);        // 163-165, 272-583, 631-651
 void paintHintPointer(ImageSet& images);        // 584-594
 void paintIndicatorAndBlinds(ImageSet& images); // 609-630
