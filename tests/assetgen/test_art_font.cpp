@@ -3,6 +3,8 @@
 // glyphs do not overlap.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <algorithm>
 #include <vector>
 
@@ -16,18 +18,17 @@ namespace {
 class ProportionalFontTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        images_ = new ImageSet(kImageCount, ArtImage::unused());
+        images_ = std::make_unique<ImageSet>(kImageCount, ArtImage::unused());
         paintProportionalFont(*images_);
     }
     static void TearDownTestSuite() {
-        delete images_;
-        images_ = nullptr;
+        images_.reset();
     }
     static const ArtImage& font() { return (*images_)[0]; }
-    static ImageSet* images_;
+    static std::unique_ptr<ImageSet> images_;
 };
 
-ImageSet* ProportionalFontTest::images_ = nullptr;
+std::unique_ptr<ImageSet> ProportionalFontTest::images_;
 
 TEST_F(ProportionalFontTest, PictureHoldsTheMetricsRowAndOneLine) {
     const ArtImage& image = font();

@@ -2,6 +2,8 @@
 // with the size and draw type the game relies on, and two runs give the same bytes.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -66,23 +68,22 @@ protected:
                                         (root_ / run).string() + "\" --only art";
             exitCodes_.push_back(std::system(command.c_str()));
         }
-        store_ = new ParsedStore(parseStore(root_ / "a" / "800x600"));
+        store_ = std::make_unique<ParsedStore>(parseStore(root_ / "a" / "800x600"));
     }
     static void TearDownTestSuite() {
-        delete store_;
-        store_ = nullptr;
+        store_.reset();
         fs::remove_all(root_);
     }
     static const StoredImage& image(int number) { return store_->records[size_t(store_->imageRecords[size_t(number)])]; }
 
     static fs::path root_;
     static std::vector<int> exitCodes_;
-    static ParsedStore* store_;
+    static std::unique_ptr<ParsedStore> store_;
 };
 
 fs::path ArtStoreTest::root_;
 std::vector<int> ArtStoreTest::exitCodes_;
-ParsedStore* ArtStoreTest::store_ = nullptr;
+std::unique_ptr<ParsedStore> ArtStoreTest::store_;
 
 TEST_F(ArtStoreTest, TwoRunsWriteIdenticalFiles) {
     ASSERT_EQ(exitCodes_, (std::vector<int>{0, 0}));

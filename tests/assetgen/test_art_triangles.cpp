@@ -2,6 +2,8 @@
 // game puts it, and the last frame of a position is the plain body of the next.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <cmath>
 
 #include "art/Canvas.h"
@@ -113,17 +115,16 @@ TEST(TurningFrames, FrameCornersFollowTheTurningTables) {
 class PaintedBodies : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        images_ = new ImageSet(kImageCount, ArtImage::unused());
+        images_ = std::make_unique<ImageSet>(kImageCount, ArtImage::unused());
         paintBoardPieces(*images_);
     }
     static void TearDownTestSuite() {
-        delete images_;
-        images_ = nullptr;
+        images_.reset();
     }
-    static ImageSet* images_;
+    static std::unique_ptr<ImageSet> images_;
 };
 
-ImageSet* PaintedBodies::images_ = nullptr;
+std::unique_ptr<ImageSet> PaintedBodies::images_;
 
 TEST_F(PaintedBodies, PlainBodiesHaveTheCellsHalfSizes) {
     for (int sc = 0; sc < kSizeClasses; ++sc) {
