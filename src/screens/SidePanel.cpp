@@ -1,5 +1,7 @@
 #include "screens/SidePanel.h"
 
+#include <algorithm>
+
 #include "audio/SoundPlayer.h"
 #include "gfx/SpriteList.h"
 #include "screens/SpriteRefresh.h"
@@ -177,9 +179,10 @@ void SidePanel::setTravel(Travel travel) {
 }
 
 void SidePanel::stepDrop() {
-    if (travel_ == Travel::Down && dropOffset_ < dropTravel) dropOffset_ += dropStep;
-    else if (travel_ == Travel::Up && dropOffset_ > 0) dropOffset_ -= dropStep;
-    if (dropOffset_ < 0) dropOffset_ = 0;
+    // Bounded like the pause menu it follows: from its rest to where the
+    // menu's bottom comes to lie.
+    if (travel_ == Travel::Down) dropOffset_ = std::min(dropOffset_ + dropStep, dropTravel);
+    else if (travel_ == Travel::Up) dropOffset_ = std::max(dropOffset_ - dropStep, 0);
     drop_.y = Fixed::fromInt(dropOffset_);
 }
 
