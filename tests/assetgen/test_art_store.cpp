@@ -63,11 +63,7 @@ protected:
         root_ = fs::temp_directory_path() / ("pivolta-art-test-" + std::to_string(::getpid()));
         fs::remove_all(root_);
         fs::create_directories(root_);
-        for (const char* run : {"a", "b"}) {
-            const std::string command = std::string("\"") + PIVOLTA_BINARY_DIR + "/pivolta-assets\" \"" +
-                                        (root_ / run).string() + "\" --only art";
-            exitCodes_.push_back(std::system(command.c_str()));
-        }
+        exitCode_ = runGenerator(root_ / "a");
         store_ = std::make_unique<ParsedStore>(parseStore(root_ / "a" / "800x600"));
     }
     static void TearDownTestSuite() {
@@ -76,17 +72,29 @@ protected:
     }
     static const StoredImage& image(int number) { return store_->records[size_t(store_->imageRecords[size_t(number)])]; }
 
+    // Every check reads the store by image number; without a whole store there is nothing to read.
+    void SetUp() override {
+        ASSERT_EQ(exitCode_, 0) << "the generator failed";
+        ASSERT_EQ(store_->imageRecords.size(), 709u);
+    }
+
+    static int runGenerator(const fs::path& out) {
+        const std::string command = std::string("\"") + PIVOLTA_BINARY_DIR + "/pivolta-assets\" \"" +
+                                    out.string() + "\" --only art";
+        return std::system(command.c_str());
+    }
+
     static fs::path root_;
-    static std::vector<int> exitCodes_;
+    static int exitCode_;
     static std::unique_ptr<ParsedStore> store_;
 };
 
 fs::path ArtStoreTest::root_;
-std::vector<int> ArtStoreTest::exitCodes_;
+int ArtStoreTest::exitCode_ = -1;
 std::unique_ptr<ParsedStore> ArtStoreTest::store_;
 
 TEST_F(ArtStoreTest, TwoRunsWriteIdenticalFiles) {
-    ASSERT_EQ(exitCodes_, (std::vector<int>{0, 0}));
+    ASSERT_EQ(runGenerator(root_ / "b"), 0);
     const fs::path a = root_ / "a" / "800x600";
     const fs::path b = root_ / "b" / "800x600";
     int files = 0;
