@@ -1,6 +1,5 @@
 #include "screens/ScreenManager.h"
 
-#include <cstring>
 
 #include "audio/MusicPlayer.h"
 #include "gfx/DrawMode.h"
