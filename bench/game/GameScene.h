@@ -89,6 +89,14 @@ struct Scene {
         board.checkArea.widen(board.rows() - 1, board.cols() - 1);
     }
 
+    int emptyTriangles() const {
+        int count = 0;
+        for (int r = 0; r < board.rows(); ++r)
+            for (int c = 0; c < board.cols(); ++c)
+                for (const Triangle& t : board.cellAt(r, c).triangles) count += t.colour == 0;
+        return count;
+    }
+
     void remember() {
         saved_.clear();
         for (int r = 0; r < board.rows(); ++r)
@@ -136,10 +144,14 @@ void runOnRestoredScenes(benchmark::State& state, Prepare prepare, Pass pass) {
     // A pass that does nothing on the prepared state would time a shortcut.
     Scene probe;
     prepare(probe);
+    const int emptyBefore = probe.emptyTriangles();
     if (!pass(probe)) {
         state.SkipWithError("the prepared scene gives the pass nothing to do");
         return;
     }
+    // How much the pass had to do: empty places before and after one call.
+    state.counters["emptyBefore"] = emptyBefore;
+    state.counters["emptyAfter"] = probe.emptyTriangles();
     int next = 0;
     for (auto _ : state) {
         if (next == kBatch) {
