@@ -8,6 +8,7 @@ ImageSet paintAllImages() {
     paintGlyphFonts(images);
     paintScreenChrome(images);
     paintSidePanel(images);
+    paintRoundButtons(images);
     paintPauseMenu(images);
     paintWidgets(images);
     paintDialogPanel(images);

@@ -17,7 +17,8 @@ ImageSet paintAllImages();
 void paintProportionalFont(ImageSet& images);   // 0
 void paintGlyphFonts(ImageSet& images);         // 22-57, 662-708
 void paintScreenChrome(ImageSet& images);       // 62, 64-74, 162
-void paintSidePanel(ImageSet& images);          // 63, 83-161, 176, 177, 182, 183
+void paintSidePanel(ImageSet& images);          // 63, 182, 183
+void paintRoundButtons(ImageSet& images);       // 83-161, 176, 177
 void paintPauseMenu(ImageSet& images);          // 166-175, 185-187
 void paintWidgets(ImageSet& images);            // 75-80, 188, 189, 193-246, 257, 259
 void paintDialogPanel(ImageSet& images);        // 251-253, 260, 263, 264, 267-270
