@@ -1,11 +1,11 @@
 #include "app/GameApplication.h"
 
-#include "app/MinimalScene.h"
-#include "app/SceneImages.h"
 #include "audio/MusicPlayer.h"
 #include "gfx/RectList.h"
 #include "gfx/SpriteList.h"
 #include "res/BitmapStore.h"
+#include "screens/GameScreenAdapter.h"
+#include "screens/ScreenManager.h"
 
 GameApplication::GameApplication(platform::Platform& platform, GameFolders folders)
     : Application(platform), folders_(std::move(folders)) {}
@@ -42,11 +42,21 @@ bool GameApplication::init() {
                                    [this](const std::string& text, const std::string& caption) {
                                        platform().showMessageBox(caption, text);
                                    });
-    images_ = std::make_unique<SceneImages>(bitmapStore_.get());
     spriteList_ = std::make_unique<SpriteList>(listCapacity);
     rectList_ = std::make_unique<RectList>(listCapacity);
-    screenManager_ = std::make_unique<MinimalScene>(*this, *images_);
-    screenManager_->attach(this, images_.get(), spriteList_.get(), rectList_.get());
+    ScreenManagerSetup setup;
+    setup.presenter = this;
+    setup.host = this;
+    setup.store = bitmapStore_.get();
+    setup.sprites = spriteList_.get();
+    setup.dirtyRects = rectList_.get();
+    setup.soundOutput = soundOutput();
+    setup.music = musicPlayer_.get();
+    setup.dataFolder = folders_.data;
+    setup.saveFolder = folders_.save;
+    setup.makeGame = &GameScreenAdapter::make;
+    screenManager_ = ScreenManager::create(std::move(setup));
+    if (!screenManager_) return false;
     screenManager_->setBackground(0, false);
     screenManager_->paintBackground(true);
     screenManager_->build();
@@ -101,5 +111,8 @@ void GameApplication::rightButtonUp(int x, int y) {
     if (screenManager_) screenManager_->rightButtonUp(x, y);
 }
 
-// The stand-in scene has no screen states, games or scores to report.
-GameStatus GameApplication::status() const { return GameStatus{}; }
+GameStatus GameApplication::status() const {
+    if (!screenManager_) return GameStatus{};
+    const ScreenReport report = screenManager_->report();
+    return GameStatus{report.screen, report.game, report.score, report.level, report.mode, report.result};
+}

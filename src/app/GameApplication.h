@@ -9,9 +9,8 @@
 class BitmapStore;
 class MixerDevice;
 class MusicPlayer;
-class MinimalScene;
+class ScreenManager;
 class RectList;
-class SceneImages;
 class SpriteList;
 
 // Where the game reads its data and keeps its saves.
@@ -21,8 +20,8 @@ struct GameFolders {
 };
 
 // The game half of the application: loads the bitmap store, creates the
-// sprite and dirty-rectangle lists and the screen (a Renderer), and forwards
-// every event hook to that screen. It is also the screens' host: full screen,
+// sprite and dirty-rectangle lists and the ScreenManager (a Renderer), and
+// forwards every event hook to it. It is also the screens' host: full screen,
 // minimise, close and the title bar's drag area.
 class GameApplication : public Application, public ScreenHost {
 public:
@@ -62,7 +61,7 @@ public:
     // The output lines the music and the sound effects share.
     const std::shared_ptr<MixerDevice>& mixer() const { return mixer_; }
     const BitmapStore* bitmapStore() const { return bitmapStore_.get(); }
-    const MinimalScene* scene() const { return screenManager_.get(); }
+    const ScreenManager* screenManager() const { return screenManager_.get(); }
 
 protected:
     void createMusic() override;
@@ -75,8 +74,7 @@ private:
     std::shared_ptr<MixerDevice> mixer_;
     std::unique_ptr<MusicPlayer> musicPlayer_;
     std::unique_ptr<BitmapStore> bitmapStore_;
-    std::unique_ptr<SceneImages> images_;
     std::unique_ptr<SpriteList> spriteList_;
     std::unique_ptr<RectList> rectList_;
-    std::unique_ptr<MinimalScene> screenManager_;
+    std::unique_ptr<ScreenManager> screenManager_;
 };

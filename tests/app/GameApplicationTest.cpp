@@ -4,9 +4,7 @@
 #include <filesystem>
 
 #include "app/GameApplication.h"
-#include "app/MinimalScene.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "res/BitmapStore.h"
 
 namespace {
 
@@ -15,71 +13,68 @@ using platform::WindowMessage;
 
 class GameApplicationRun : public ::testing::Test {
 protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("pv-gameapp-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
     void start(const std::filesystem::path& data) {
-        app = std::make_unique<GameApplication>(platform, GameFolders{data, {}});
+        app = std::make_unique<GameApplication>(platform, GameFolders{data, folder / "save"});
         ASSERT_TRUE(app->create("Pivolta", "Pivolta", 800, 600));
         app->show();
         app->beginRun();
     }
-    void click(int x, int y) {
-        platform.post(WindowMessage::pointer(MessageKind::ButtonDown, x, y));
-        platform.post(WindowMessage::pointer(MessageKind::ButtonUp, x, y));
-        app->runUntilFrame();
-    }
-    int markerX() const { return app->scene()->marker().x.toInt(); }
 
+    std::filesystem::path folder;
     platform::HeadlessPlatform platform;
     std::unique_ptr<GameApplication> app;
 };
 
-TEST_F(GameApplicationRun, WithoutDataItAlertsAndStillRuns) {
-    const auto empty = std::filesystem::temp_directory_path() / ("pv-nodata-" + std::to_string(::getpid()));
-    start(empty);
+TEST_F(GameApplicationRun, WithoutDataItAlertsAndStillRunsAndSavesOnQuit) {
+    start(folder / "no-data");
     ASSERT_FALSE(platform.messageBoxes().empty());
     EXPECT_EQ(platform.messageBoxes()[0].first, "Alert");
-    EXPECT_EQ(app->dragAreaCount(), 1) << "the title bar is registered for dragging";
-    app->runUntilFrame();
-    EXPECT_GT(platform.presentCount(), 1);
-    click(300, 200);
-    EXPECT_EQ(markerX(), 300);
-    click(400, 10);  // on the title bar: a window drag, not a click in the game
-    EXPECT_EQ(markerX(), 300);
-    EXPECT_FALSE(app->quitRequested());
-    click(790, 10);  // the close button
-    EXPECT_TRUE(app->quitRequested());
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(app->runUntilFrame());
+    EXPECT_EQ(app->status().screen, 1) << "the opening picture";
+    ScreenHost& host = *app;
+    host.close();
+    EXPECT_FALSE(app->runUntilFrame());
+    app->endRun();
+    EXPECT_TRUE(std::filesystem::exists(folder / "save" / "000000.bin")) << "the settings are written at quit";
 }
 
-TEST_F(GameApplicationRun, DrawsFromTheBitmapStoreWhenThereIsOne) {
+TEST_F(GameApplicationRun, ShowsTheOpeningPictureFromTheBitmapStore) {
     const std::filesystem::path data = PIVOLTA_TEST_DATA;
     if (!std::filesystem::exists(data / "800x600" / "bmst.bin")) GTEST_SKIP() << "no generated data folder";
     start(data);
     EXPECT_TRUE(platform.messageBoxes().empty());
-    ASSERT_NE(app->bitmapStore(), nullptr);
-    const Image* backdrop = app->bitmapStore()->image(62);
-    ASSERT_NE(backdrop, nullptr);
-    app->runUntilFrame();
-    // A pixel of the board backdrop, away from anything drawn over it.
-    const uint8_t* expected = pixelData(*backdrop) + (400 * backdrop->width + 200) * 3;
-    const uint8_t* shown = platform.frame().data() + (400 * 800 + 200) * 3;
-    EXPECT_EQ(std::vector<uint8_t>(shown, shown + 3), std::vector<uint8_t>(expected, expected + 3));
-}
-
-}  // namespace
-
-namespace {
-
-// A data folder that does not exist, so nothing is read from anywhere.
-GameFolders noData() {
-    return GameFolders{std::filesystem::temp_directory_path() / ("pv-nodata-" + std::to_string(::getpid())), {}};
+    ASSERT_TRUE(app->runUntilFrame());
+    EXPECT_EQ(app->status().screen, 1);
+    const Surface& shown = *app->backBuffer();
+    const auto& frame = platform.frame();
+    long differing = 0, lit = 0;
+    for (int y = 0; y < 600; ++y) {
+        for (int x = 0; x < 800 * 3; ++x) {
+            const uint8_t drawn = shown.bits()[std::size_t(y) * shown.pitch() + x];
+            differing += drawn != frame[std::size_t(y) * 2400 + x];
+            lit += drawn != 0;
+        }
+    }
+    EXPECT_EQ(differing, 0) << "everything drawn reached the screen";
+    EXPECT_GT(lit, 800L * 600) << "the opening picture covers the window";
 }
 
 TEST(GameApplicationHost, ScreensReachTheWindowThroughTheHost) {
     platform::HeadlessPlatform platform;
-    GameApplication app(platform, noData());
+    GameApplication app(platform, GameFolders{std::filesystem::temp_directory_path() / "pv-no-such-data", {}});
     ASSERT_TRUE(app.create("Pivolta", "Pivolta", 800, 600));
     ScreenHost& host = app;
-    EXPECT_TRUE(host.addDragArea(Rect{132, 0, 734, 19}));
-    EXPECT_EQ(app.dragAreaCount(), 2) << "the stand-in scene registered one already";
+    const int areas = app.dragAreaCount();
+    EXPECT_TRUE(host.addDragArea(Rect{0, 0, 9, 9}));
+    EXPECT_EQ(app.dragAreaCount(), areas + 1);
     EXPECT_TRUE(host.setFullScreen(true));
     EXPECT_TRUE(app.isFullScreen());
     host.minimize();
@@ -92,7 +87,7 @@ TEST(GameApplicationHost, ScreensReachTheWindowThroughTheHost) {
 
 TEST(GameApplicationHost, SoundOutputUsesThePlatformsDevices) {
     platform::HeadlessPlatform platform;
-    GameApplication app(platform, noData());
+    GameApplication app(platform, GameFolders{std::filesystem::temp_directory_path() / "pv-no-such-data", {}});
     ASSERT_TRUE(app.create("Pivolta", "Pivolta", 800, 600));
     SoundOutput output = app.soundOutput();
     ASSERT_TRUE(output.openEffectDevice);

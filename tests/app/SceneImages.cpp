@@ -1,4 +1,4 @@
-#include "app/SceneImages.h"
+#include "SceneImages.h"
 
 #include "res/BitmapStore.h"
 

@@ -7,11 +7,11 @@
 class Application;
 class SceneImages;
 
-// A small stand-in screen: the picture frame, title bar and an animated
-// button from the bitmap store (or plain coloured blocks when the store is
-// missing), a marker that jumps to every left click, and the title bar's
-// close button. It exercises the whole path - sprites, the render pass,
-// present - and takes the place of the screen manager until that exists.
+// A small screen for tests of the whole drawing path: the picture frame,
+// title bar and an animated button from the bitmap store (or plain coloured
+// blocks when there is no store), a marker that jumps to every left click,
+// and the title bar's close button. Sprites, the render pass and present run
+// exactly as under the screen manager.
 class MinimalScene : public Renderer {
 public:
     MinimalScene(Application& application, SceneImages& images);

@@ -1,7 +1,7 @@
-#include "app/MinimalScene.h"
+#include "MinimalScene.h"
 
 #include "app/Application.h"
-#include "app/SceneImages.h"
+#include "SceneImages.h"
 #include "platform/KeyAction.h"
 
 namespace {
