@@ -56,7 +56,10 @@ GameScreenAdapter::GameScreenAdapter(const GameScreenContext& context, uint32_t 
 GameScreenAdapter::~GameScreenAdapter() = default;
 
 std::unique_ptr<GameScreenLink> GameScreenAdapter::make(const GameScreenContext& context) {
-    return std::make_unique<GameScreenAdapter>(context);
+    // Seeded with the tick count like the game always was, so every start deals new boards
+    // while a headless run (virtual clock) stays repeatable.
+    const uint32_t seed = context.clock ? context.clock() : 0;
+    return std::make_unique<GameScreenAdapter>(context, seed);
 }
 
 bool GameScreenAdapter::loadGameParameters() { return game_->loadGameParameters(dataFolder_); }
