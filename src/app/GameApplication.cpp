@@ -60,11 +60,18 @@ bool GameApplication::init() {
     screenManager_->setBackground(0, false);
     screenManager_->paintBackground(true);
     screenManager_->build();
+    if (!screenManager_->gameParametersLoaded()) {
+        // Without the configuration there are no levels to play: the player is told once and
+        // the program ends with code 0 before its first frame, saving nothing.
+        platform().showMessageBox("Alert", "Some files corrupted! Please reinstall!");
+        endWithoutSaving_ = true;
+        close();
+    }
     return true;
 }
 
 void GameApplication::shutdown() {
-    if (screenManager_) screenManager_->exit();
+    if (screenManager_ && !endWithoutSaving_) screenManager_->exit();
 }
 
 void GameApplication::update(int elapsedMs) {

@@ -77,4 +77,5 @@ private:
     std::unique_ptr<SpriteList> spriteList_;
     std::unique_ptr<RectList> rectList_;
     std::unique_ptr<ScreenManager> screenManager_;
+    bool endWithoutSaving_ = false;  // the configuration was missing: quit before play, save nothing
 };

@@ -33,17 +33,14 @@ protected:
     std::unique_ptr<GameApplication> app;
 };
 
-TEST_F(GameApplicationRun, WithoutDataItAlertsAndStillRunsAndSavesOnQuit) {
+TEST_F(GameApplicationRun, WithoutConfigurationItAlertsAndEndsAtOnceWithoutSaving) {
     start(folder / "no-data");
     ASSERT_FALSE(platform.messageBoxes().empty());
-    EXPECT_EQ(platform.messageBoxes()[0].first, "Alert");
-    for (int i = 0; i < 5; ++i) ASSERT_TRUE(app->runUntilFrame());
-    EXPECT_EQ(app->status().screen, 1) << "the opening picture";
-    ScreenHost& host = *app;
-    host.close();
-    EXPECT_FALSE(app->runUntilFrame());
-    app->endRun();
-    EXPECT_TRUE(std::filesystem::exists(folder / "save" / "000000.bin")) << "the settings are written at quit";
+    EXPECT_EQ(platform.messageBoxes().back().first, "Alert");
+    EXPECT_EQ(platform.messageBoxes().back().second, "Some files corrupted! Please reinstall!");
+    EXPECT_FALSE(app->runUntilFrame()) << "no frame is played without levels";
+    EXPECT_EQ(app->endRun(), 0);
+    EXPECT_FALSE(std::filesystem::exists(folder / "save" / "000000.bin")) << "nothing is written";
 }
 
 TEST_F(GameApplicationRun, ShowsTheOpeningPictureFromTheBitmapStore) {
