@@ -250,6 +250,38 @@ bool dialogScreen(const ImageSet& images, const std::string& path) {
     return screen.write(path);
 }
 
+// The mode selection as the game composes it, its panel slid in to top -149:
+// Strategy as it first shows, Arcade hovered (beige caption and glow).
+bool modeDialogScreen(const ImageSet& images, const std::string& path) {
+    Screen screen;
+    screen.draw(images[63], 0, 0);
+    screen.draw(images[62], 300, 0);
+    constexpr int kLeft = 300, kTop = -149;
+    screen.draw(images[251], kLeft, kTop);
+    screen.draw(images[268], kLeft + (491 - images[268].width) / 2, kTop + 178);
+    const int gap = (491 - images[596].width - images[597].width) / 3;
+    const int strategyX = kLeft + gap, arcadeX = kLeft + images[596].width + 2 * gap;
+    screen.draw(images[596], strategyX, kTop + 230);
+    screen.draw(images[597], arcadeX, kTop + 230);
+    screen.draw(images[652], kLeft + 10, kTop + 430);
+    const int captionY = kTop + 230 + images[596].height + 10;
+    const auto centred = [&](const std::string& text, int pictureX) {
+        const FontMetrics m = readFontMetrics(images[0].mask);
+        int width = 0;
+        for (unsigned char c : text) {
+            const GlyphEntry& g = m.glyphs[c - kFirstFontCode];
+            width += g.before + g.width + g.after;
+        }
+        return pictureX + (160 - width) / 2;
+    };
+    screen.text(images[0], centred("STRATEGY", strategyX), captionY, "STRATEGY", 0x000000);
+    screen.text(images[0], centred("ARCADE", arcadeX), captionY, "ARCADE", 0xEBDAC9);
+    screen.draw(images[634], arcadeX, kTop + 230);
+    screen.draw(images[64], 0, 0);
+    screen.draw(images[65], 0, 0);
+    return screen.write(path);
+}
+
 // Pictures side by side on a backdrop, magnified, wrapping at the sheet's width.
 bool sheet(const ImageSet& images, const std::vector<int>& numbers, int scale, uint32_t backdrop,
            const std::string& to) {
@@ -332,6 +364,8 @@ bool writeMockScreens(const ImageSet& images, const std::filesystem::path& folde
     bool ok = true;
     for (int sc = 0; sc < 3; ++sc) ok = gameScreen(images, sc, (folder / ("mock-game" + std::to_string(sc) + ".png")).string()) && ok;
     ok = dialogScreen(images, (folder / "mock-dialog.png").string()) && ok;
+    ok = modeDialogScreen(images, (folder / "mock-mode.png").string()) && ok;
+    ok = zoom((folder / "mock-mode.png").string(), 300, 260, 491, 120, 2, (folder / "zoom-mode.png").string()) && ok;
     ok = previewBoard(images, (folder / "mock-preview.png").string()) && ok;
     ok = zoom((folder / "mock-preview.png").string(), 310, 30, 200, 200, 4, (folder / "zoom-preview.png").string()) && ok;
     const std::string game0 = (folder / "mock-game0.png").string();

@@ -108,15 +108,54 @@ ArtImage modeGlow() {
     return canvas.toMasked();
 }
 
+// The dialog writes "STRATEGY" and "ARCADE" over the banner's top strip,
+// 5 pixels below its top edge, in black or (hovered) in light beige. Bare
+// parchment would swallow the beige, so each name sits on a brass plate light
+// enough for black and dark enough for beige; the two lines follow below.
+constexpr int kBannerWidth = 470;
+constexpr int kBannerHeight = 92;
+constexpr double kPlateTop = 1, kPlateHeight = 28;
+
+// Plate spans in banner coordinates: the pictures are spread over the
+// 491-pixel panel with equal gaps, and the banner starts 10 pixels in.
+void captionPlate(cairo_t* cr, double left) {
+    const double width = 150;
+    roundedRect(cr, left, kPlateTop, width, kPlateHeight, 6);
+    cairo_pattern_t* brass = cairo_pattern_create_linear(0, kPlateTop, 0, kPlateTop + kPlateHeight);
+    addStop(brass, 0, 0xB08C52);
+    addStop(brass, 0.5, 0x9A7440);
+    addStop(brass, 1, 0x84622F);
+    cairo_set_source(cr, brass);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(brass);
+    setColour(cr, colours::kGoldDark);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    // Light from the top left: a bright lip along the top edge.
+    cairo_move_to(cr, left + 6, kPlateTop + 1.5);
+    cairo_line_to(cr, left + width - 6, kPlateTop + 1.5);
+    setColour(cr, colours::kGoldLight, 0.7);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    for (double x : {left + 7.0, left + width - 7.0}) {
+        cairo_arc(cr, x, kPlateTop + kPlateHeight / 2, 2.2, 0, 2 * M_PI);
+        setColour(cr, colours::kGoldDark);
+        cairo_fill(cr);
+    }
+}
+
 ArtImage modeBanner() {
-    Canvas canvas(470, 60);
+    Canvas canvas(kBannerWidth, kBannerHeight);
     cairo_t* cr = canvas.cr();
+    const int gap = (491 - 2 * 160) / 3;
+    captionPlate(cr, gap - 10 + 5);
+    captionPlate(cr, 160 + 2 * gap - 10 + 5);
     const TextStyle style{Face::Serif, 14, colours::kInk, Align::Left};
     const TextStyle bold{Face::SerifBold, 14, 0x6A3A10, Align::Left};
-    const double w1 = drawText(cr, "STRATEGY ", 8, 24, bold);
-    drawText(cr, "\xE2\x80\x93 take your time; only your turns count.", 8 + w1, 24, style);
-    const double w2 = drawText(cr, "ARCADE ", 8, 48, bold);
-    drawText(cr, "\xE2\x80\x93 the clock runs: match fast to stay lit.", 8 + w2, 48, style);
+    const double w1 = drawText(cr, "STRATEGY ", 8, 58, bold);
+    drawText(cr, "\xE2\x80\x93 take your time; only your turns count.", 8 + w1, 58, style);
+    const double w2 = drawText(cr, "ARCADE ", 8, 82, bold);
+    drawText(cr, "\xE2\x80\x93 the clock runs: match fast to stay lit.", 8 + w2, 82, style);
     return canvas.toMasked();
 }
 

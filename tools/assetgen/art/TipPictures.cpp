@@ -16,6 +16,20 @@ namespace {
 
 const TextStyle kBodyText{Face::Serif, 15, colours::kInk, Align::Centre};
 
+// The words under the card, centred in the space below it; the wording follows
+// the in-game tip on the same subject so the player reads one story twice.
+// Every line shares one size, shrunk if needed so the widest still fits.
+void tipText(cairo_t* cr, const std::vector<std::string>& lines) {
+    TextStyle style = kBodyText;
+    for (const std::string& line : lines) {
+        const TextStyle fit = fitted(cr, line, kBodyText, 421);
+        if (fit.size < style.size) style.size = fit.size;
+    }
+    const double leading = lines.size() > 2 ? 22 : 24;
+    const double firstBaseline = 226 - leading * double(lines.size() - 1) / 2 + 5;
+    textLines(cr, lines, 228, firstBaseline, style, leading);
+}
+
 struct TipCanvas {
     TipCanvas() : canvas(457, 270) {
         paintParchment(canvas.cr(), 0, 0, 457, 270, 654, false);
@@ -34,8 +48,8 @@ ArtImage tipTurn() {
     curvedArrow(cr, 228, 96, 34, -M_PI * 0.85, -M_PI * 0.15, colours::kGoldLight);
     paintColouredCell(cr, 306, 56, 80, after, none);
     mouseIcon(cr, 213, 110, true);
-    textLines(cr, {"Click a cell to turn its four triangles.", "Left button: clockwise.  Right button: anticlockwise."},
-              228, 208, kBodyText, 24);
+    tipText(cr, {"Click a cell to turn its four triangles.", "The left button turns them clockwise,",
+                 "the right button the other way round."});
     return tip.canvas.toOpaque();
 }
 
@@ -60,8 +74,7 @@ ArtImage tipMatch() {
     cairo_pattern_destroy(halo);
     const double spots[][3] = {{170, 80, 7}, {206, 112, 6}, {160, 118, 5}, {214, 74, 5}, {188, 62, 4}, {188, 132, 4}};
     for (const auto& s : spots) drawSparkle(cr, s[0], s[1], s[2], 0.95);
-    textLines(cr, {"Four or more touching triangles of one colour", "vanish, and new ones fall in from the top."},
-              228, 208, kBodyText, 24);
+    tipText(cr, {"Four or more touching triangles of one colour", "vanish, and new ones fall in from the top."});
     return tip.canvas.toOpaque();
 }
 
@@ -87,8 +100,8 @@ ArtImage tipLayers() {
         cairo_close_path(cr);
         cairo_fill(cr);
     }
-    textLines(cr, {"A match over a ring or frame peels it off.", "Peel every layer to complete the level."}, 228,
-              208, kBodyText, 24);
+    tipText(cr, {"A match peels the frame off its triangles.", "Rings are two layers deep: match there twice.",
+                 "Peel every frame and ring to finish the level."});
     return tip.canvas.toOpaque();
 }
 
@@ -119,7 +132,7 @@ ArtImage tipHint() {
     cairo_scale(cr, 1.6, 1.6);
     paintPointingHand(cr);
     cairo_restore(cr);
-    textLines(cr, {"Stuck? Press HINT and a hand points", "at a cell worth turning."}, 228, 208, kBodyText, 24);
+    tipText(cr, {"Stuck? Press HINT and a pointer slides", "to a cell worth turning."});
     return tip.canvas.toOpaque();
 }
 
@@ -148,8 +161,8 @@ ArtImage tipTimeBar() {
     drawSparkle(cr, 226, 66, 4, 0.8);
     drawGoldText(cr, "\xE2\x88\x92", 318, 66, {Face::SansBold, 26, 0, Align::Centre});
     curvedArrow(cr, 352, 58, 11, -M_PI * 0.9, M_PI * 0.3, colours::kGoldLight);
-    textLines(cr, {"Every turn drains the bar, matches fill it.", "In Arcade, time drains it too: keep it lit!"},
-              228, 208, kBodyText, 24);
+    tipText(cr, {"Watch the bar below the board: every match", "fills it up, and turning cells drains it.",
+                 "When it runs empty, the game is over."});
     return tip.canvas.toOpaque();
 }
 
