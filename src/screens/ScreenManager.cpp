@@ -190,6 +190,7 @@ void ScreenManager::buildDialogs() {
     pauseMenu_.build(images_, soundPlayer_.get());
     pauseMenu_.registerSprites(list);
     const DialogContext context = dialogContext();
+    highScores_.attachTable(&scores_, setup_.saveFolder);
     for (PanelDialog* dialog : {static_cast<PanelDialog*>(&options_), static_cast<PanelDialog*>(&about_),
                                 static_cast<PanelDialog*>(&help_), static_cast<PanelDialog*>(&scoreEntry_),
                                 static_cast<PanelDialog*>(&highScores_), static_cast<PanelDialog*>(&modeSelect_),

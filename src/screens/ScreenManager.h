@@ -31,13 +31,16 @@
 #include "config/SettingsRecord.h"
 #include "gfx/Renderer.h"
 #include "gfx/Sprite.h"
+#include "screens/AboutDialog.h"
 #include "screens/GameCompleteDialog.h"
 #include "screens/GameOverDialog.h"
 #include "screens/GameScreenLink.h"
 #include "screens/HighScoreTable.h"
+#include "screens/HighScoresDialog.h"
 #include "screens/ModeSelectDialog.h"
 #include "screens/PauseMenu.h"
 #include "screens/PlainDialog.h"
+#include "screens/ScoreEntryDialog.h"
 #include "screens/ScreenEvents.h"
 #include "screens/ScreenState.h"
 #include "screens/SidePanel.h"
@@ -129,8 +132,9 @@ public:
     TipsDialog& tips() { return tips_; }
     GameOverDialog& gameOver() { return gameOver_; }
     GameCompleteDialog& gameComplete() { return gameComplete_; }
-    PlainDialog& scoreEntry() { return scoreEntry_; }
-    PlainDialog& highScores() { return highScores_; }
+    ScoreEntryDialog& scoreEntry() { return scoreEntry_; }
+    HighScoresDialog& highScores() { return highScores_; }
+    AboutDialog& about() { return about_; }
     PlainDialog& levelSelect() { return levelSelect_; }
     // The dialog named by menuChoice (options, help, high scores, about).
     PanelDialog* subDialog();
@@ -202,10 +206,10 @@ private:
     PauseMenu pauseMenu_;
     HighScoreTable scores_{};
     PlainDialog options_{-239, 320};
-    PlainDialog about_{-239, 320};
+    AboutDialog about_;
     PlainDialog help_{-10, 550};
-    PlainDialog highScores_{-239, 320};
-    PlainDialog scoreEntry_{-329, 210};
+    HighScoresDialog highScores_;
+    ScoreEntryDialog scoreEntry_;
     ModeSelectDialog modeSelect_;
     PlainDialog levelSelect_{-239, 320};
     GameOverDialog gameOver_;

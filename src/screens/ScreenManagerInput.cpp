@@ -167,12 +167,15 @@ bool ScreenManager::mouseMove(int x, int y) {
 
 // ---------------------------------------------------------------- keys
 
-bool ScreenManager::keyDown(int /*key*/) {
-    // The name entry's edit box takes keys once that dialog has content.
+bool ScreenManager::keyDown(int key) {
+    if (state() == ScreenState::ScoreEntry) scoreEntry_.keyDown(key);
     return true;
 }
 
-bool ScreenManager::character(int /*code*/) { return true; }
+bool ScreenManager::character(int code) {
+    if (state() == ScreenState::ScoreEntry) scoreEntry_.character(code);
+    return true;
+}
 
 bool ScreenManager::keyUp(int key) {
     using namespace ScreenState;

@@ -224,6 +224,7 @@ void ScreenManager::runFrame() {
             break;
         case ScoreEntryOpening:
         case ScoreEntry:
+            scoreEntry_.tickNameBox();
             slideFrame(scoreEntry_, ScoreEntry, ScoreEntryClosing);
             break;
         case ScoreEntryClosing:

@@ -63,7 +63,7 @@ TEST_F(EndTest, QualifyingScoreGoesThroughNameEntryAndTable) {
     ASSERT_TRUE(runUntil(GameOver));
     click(660, 330);  // FINISH
     ASSERT_TRUE(runUntil(ScoreEntry));
-    click(660, 220);  // OK
+    click(400, 220);  // OK
     ASSERT_TRUE(runUntil(HighScores));
     const HighScoreTable saved = readTable(0);
     EXPECT_EQ(saved.scores[0], 900);

@@ -1,0 +1,209 @@
+// The high-score table dialog: which table and buttons it opens with, the
+// score column, the highlight and when it goes, switching modes and
+// clearing a table, and the way back from the pause menu.
+#include "ScreensTestSupport.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/VirtualKeys.h"
+#include "screens/HighScoreTable.h"
+#include "screens/HighScoresDialog.h"
+#include "ui/StoreImages.h"
+
+namespace screenstest {
+namespace {
+
+class HighScoresTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        store = loadBitmapStore(sharedStoreFolder().string().c_str(), 2);
+        ASSERT_NE(store, nullptr);
+        const int slot = store->addImage(491, 600, 0, 0, nullptr, nullptr, -1);
+        ASSERT_GE(slot, 0);
+        images = std::make_unique<StoreImages>(store.get());
+        settings.setDefaults();
+        DialogContext context;
+        context.store = store.get();
+        context.images = images.get();
+        context.settings = &settings;
+        context.canvasId = store->imageCount() + slot;
+        table.reset();
+        dialog.attachTable(&table, saveDir.path());
+        dialog.build(context);
+    }
+
+    void saveTable(int mode, std::initializer_list<std::pair<int32_t, const char*>> entries) {
+        HighScoreTable written{};
+        written.reset();
+        for (const auto& [score, name] : entries) written.insert(score, name);
+        ASSERT_TRUE(written.save(saveDir.path(), mode));
+    }
+
+    void open() {
+        dialog.setState(DialogState::Opening);
+        for (int i = 0; i < 100 && dialog.state() != DialogState::Open; ++i) dialog.tick();
+        ASSERT_EQ(dialog.state(), DialogState::Open);
+    }
+
+    void clickOn(int index) {
+        const Rect& r = dialog.plate(index).hitBox;
+        dialog.press(r.left + 2, r.top + 2);
+        dialog.release(r.left + 2, r.top + 2);
+    }
+
+    TempDir saveDir;
+    std::unique_ptr<BitmapStore> store;
+    std::unique_ptr<StoreImages> images;
+    SettingsRecord settings{};
+    HighScoreTable table{};
+    HighScoresDialog dialog;
+};
+
+TEST_F(HighScoresTest, OpensOnTheTableOfTheCurrentModeWithItsButtons) {
+    saveTable(1, {{300, "Arc"}});
+    const struct {
+        uint8_t mode;
+        int32_t firstScore;
+        uint8_t reset, toArcade, toStrategy;
+    } cases[] = {{0, 0, 0, 1, 0}, {1, 300, 1, 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.mode));
+        settings.mode = c.mode;
+        open();
+        EXPECT_EQ(dialog.shownMode(), c.mode);
+        EXPECT_EQ(table.scores[0], c.firstScore);
+        EXPECT_EQ(dialog.plate(HighScoresDialog::Ok).state, 1);
+        EXPECT_EQ(dialog.plate(HighScoresDialog::Reset).state, c.reset);
+        EXPECT_EQ(dialog.plate(HighScoresDialog::ToArcade).state, c.toArcade);
+        EXPECT_EQ(dialog.plate(HighScoresDialog::ToStrategy).state, c.toStrategy);
+        dialog.setState(DialogState::Closed);
+    }
+}
+
+TEST_F(HighScoresTest, ModeButtonsAreCentredAtTheTop) {
+    for (int index : {HighScoresDialog::ToArcade, HighScoresDialog::ToStrategy}) {
+        const Rect& r = dialog.plate(index).hitBox;
+        EXPECT_EQ(r.top, 60);
+        EXPECT_LE(std::abs((r.left - 300) - (790 - r.right)), 1) << index;
+    }
+}
+
+TEST_F(HighScoresTest, EmptyRowsShowADashAndTheLastEntryIsWhite) {
+    char text[16];
+    const struct {
+        int32_t score;
+        const char* shown;
+    } cases[] = {{0, "-"}, {7, "7"}, {123456, "123456"}};
+    for (const auto& c : cases) {
+        HighScoresDialog::scoreText(c.score, text, sizeof text);
+        EXPECT_STREQ(text, c.shown);
+    }
+    table.insert(50, "x");
+    table.insert(40, "y");
+    ASSERT_EQ(table.lastInserted, 1);
+    for (int row = 0; row < HighScoreTable::rows; ++row)
+        EXPECT_EQ(dialog.colourOfRow(row), row == 1 ? HighScoresDialog::markedColour : HighScoresDialog::rowColour);
+}
+
+TEST_F(HighScoresTest, ResetClearsAndSavesOnlyTheShownTableAndHidesItself) {
+    saveTable(0, {{500, "S"}});
+    saveTable(1, {{600, "A"}});
+    settings.mode = 1;
+    open();
+    clickOn(HighScoresDialog::Reset);
+    EXPECT_EQ(dialog.plate(HighScoresDialog::Reset).state, 0);
+    EXPECT_EQ(dialog.state(), DialogState::Open);
+    HighScoreTable read{};
+    read.load(saveDir.path(), 1);
+    for (int row = 0; row < HighScoreTable::rows; ++row) {
+        EXPECT_EQ(read.scores[row], 0);
+        EXPECT_STREQ(read.names[row], "Empty");
+    }
+    read.load(saveDir.path(), 0);
+    EXPECT_EQ(read.scores[0], 500) << "the other mode's table is kept";
+}
+
+TEST_F(HighScoresTest, SwitchingModesLoadsTheOtherTableAndDropsTheHighlight) {
+    saveTable(0, {{500, "S"}});
+    saveTable(1, {{600, "A"}});
+    settings.mode = 0;
+    table.lastInserted = 0;
+    open();
+    EXPECT_EQ(dialog.colourOfRow(0), HighScoresDialog::markedColour);
+    clickOn(HighScoresDialog::ToArcade);
+    EXPECT_EQ(dialog.shownMode(), 1);
+    EXPECT_EQ(table.scores[0], 600);
+    EXPECT_EQ(table.lastInserted, -1);
+    EXPECT_EQ(dialog.plate(HighScoresDialog::ToArcade).state, 0);
+    EXPECT_EQ(dialog.plate(HighScoresDialog::ToStrategy).state, 1);
+    clickOn(HighScoresDialog::ToStrategy);
+    EXPECT_EQ(dialog.shownMode(), 0);
+    EXPECT_EQ(table.scores[0], 500);
+    EXPECT_EQ(dialog.plate(HighScoresDialog::ToArcade).state, 1);
+}
+
+TEST_F(HighScoresTest, OkClearsTheHighlightEvenWhenTheReleaseMisses) {
+    table.lastInserted = 2;
+    open();
+    const Rect& ok = dialog.plate(HighScoresDialog::Ok).hitBox;
+    dialog.press(ok.left + 1, ok.top + 1);
+    dialog.release(10, 500);
+    EXPECT_EQ(dialog.state(), DialogState::Open);
+    EXPECT_EQ(table.lastInserted, -1);
+    EXPECT_EQ(dialog.plate(HighScoresDialog::Ok).state, 1);
+    clickOn(HighScoresDialog::Ok);
+    EXPECT_EQ(dialog.state(), DialogState::Finished);
+}
+
+TEST_F(HighScoresTest, ConfirmKeyClosesOtherKeysDoNothing) {
+    table.lastInserted = 0;
+    open();
+    EXPECT_FALSE(dialog.keyUp(vk::Escape));
+    EXPECT_EQ(dialog.state(), DialogState::Open);
+    EXPECT_EQ(table.lastInserted, 0);
+    EXPECT_TRUE(dialog.keyUp(vk::Return));
+    EXPECT_EQ(dialog.state(), DialogState::Finished);
+    EXPECT_EQ(table.lastInserted, -1);
+}
+
+TEST_F(HighScoresTest, ReleaseWithoutPressDoesNothing) {
+    open();
+    const Rect& ok = dialog.plate(HighScoresDialog::Ok).hitBox;
+    EXPECT_FALSE(dialog.release(ok.left + 1, ok.top + 1));
+    EXPECT_EQ(dialog.state(), DialogState::Open);
+}
+
+// ------------------------------------------------------- through the manager
+
+class HighScoresFlowTest : public ScreenFixture {};
+
+TEST_F(HighScoresFlowTest, ClosedAfterANameEntryTheTableShowsNoHighlightFromTheMenu) {
+    toPlaying();
+    game->end(GameOutcome::OutOfClicks, 800);
+    ASSERT_TRUE(runUntil(ScreenState::GameOver));
+    click(660, 330);  // FINISH
+    ASSERT_TRUE(runUntil(ScreenState::ScoreEntry));
+    manager->keyUp(vk::Return);
+    ASSERT_TRUE(runUntil(ScreenState::HighScores));
+    EXPECT_EQ(manager->highScores().colourOfRow(0), HighScoresDialog::markedColour);
+    manager->keyUp(vk::Return);
+    ASSERT_TRUE(runUntil(ScreenState::ModeSelect));
+    EXPECT_EQ(manager->scores().lastInserted, -1);
+
+    chooseMode(0);
+    ASSERT_TRUE(runUntil(ScreenState::Playing));
+    manager->keyUp(vk::Escape);
+    ASSERT_TRUE(runUntil(ScreenState::PauseMenu));
+    click(100, 83 + 36 * 4 + 5);  // HIGH SCORES
+    ASSERT_EQ(manager->menuChoice(), MenuChoice::HighScores);
+    ASSERT_TRUE(runUntil(ScreenState::Dialog));
+    EXPECT_EQ(manager->scores().scores[0], 800);
+    for (int row = 0; row < HighScoreTable::rows; ++row)
+        EXPECT_EQ(manager->highScores().colourOfRow(row), HighScoresDialog::rowColour);
+    manager->keyUp(vk::Return);
+    ASSERT_TRUE(runUntil(ScreenState::PauseMenu));
+}
+
+}  // namespace
+}  // namespace screenstest
