@@ -112,6 +112,8 @@ ArtImage modeGlow() {
 // 5 pixels below its top edge, in black or (hovered) in light beige. Bare
 // parchment would swallow the beige, so each name sits on a brass plate light
 // enough for black and dark enough for beige; the two lines follow below.
+// The plate's face is see-through: should the words ever land under the
+// banner rather than over it, they still show through it.
 constexpr int kBannerWidth = 470;
 constexpr int kBannerHeight = 92;
 constexpr double kPlateTop = 1, kPlateHeight = 28;
@@ -122,11 +124,14 @@ void captionPlate(cairo_t* cr, double left) {
     const double width = 150;
     roundedRect(cr, left, kPlateTop, width, kPlateHeight, 6);
     cairo_pattern_t* brass = cairo_pattern_create_linear(0, kPlateTop, 0, kPlateTop + kPlateHeight);
-    addStop(brass, 0, 0xB08C52);
-    addStop(brass, 0.5, 0x9A7440);
-    addStop(brass, 1, 0x84622F);
+    addStop(brass, 0, 0x644419);
+    addStop(brass, 0.5, 0x4A2E10);
+    addStop(brass, 1, 0x3C240C);
     cairo_set_source(cr, brass);
-    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    cairo_paint_with_alpha(cr, 0.6);
+    cairo_restore(cr);
     cairo_pattern_destroy(brass);
     setColour(cr, colours::kGoldDark);
     cairo_set_line_width(cr, 1.5);

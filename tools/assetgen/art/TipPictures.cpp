@@ -30,9 +30,15 @@ void tipText(cairo_t* cr, const std::vector<std::string>& lines) {
     textLines(cr, lines, 228, firstBaseline, style, leading);
 }
 
+// The tips dialog lays the picture on its parchment sheet at (17, 271). The
+// picture is opaque, so its backing is that very stretch of the sheet, drawn
+// with the sheet's own size and seed, and no seam shows round it.
+constexpr double kSheetLeft = -17, kSheetTop = -271, kSheetWidth = 491, kSheetHeight = 600;
+constexpr uint32_t kSheetSeed = 251;
+
 struct TipCanvas {
     TipCanvas() : canvas(457, 270) {
-        paintParchment(canvas.cr(), 0, 0, 457, 270, 654, false);
+        paintParchment(canvas.cr(), kSheetLeft, kSheetTop, kSheetWidth, kSheetHeight, kSheetSeed);
         card(canvas.cr(), 18, 16, 421, 160);
     }
     Canvas canvas;
