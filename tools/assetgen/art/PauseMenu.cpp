@@ -1,5 +1,7 @@
 // The pause menu: its panel, the two edges that slide with it and the words
 // of its entries.
+#include <algorithm>
+
 #include "art/Canvas.h"
 #include "art/ImageSet.h"
 #include "art/Paint.h"
@@ -78,10 +80,19 @@ ArtImage rightEdge() {
     return canvas.toMasked();
 }
 
+// A long entry is narrowed rather than shrunk, so every entry keeps the same
+// letter height; only past a fifth narrower does the size give way as well.
 ArtImage entry(const char* word) {
     Canvas canvas(kEntryWidth, kEntryHeight);
-    const TextStyle style = fitted(canvas.cr(), word, {Face::SerifBold, 16, 0, Align::Centre}, kEntryWidth - 6);
-    drawGoldText(canvas.cr(), word, kEntryWidth / 2.0, 16.5, style);
+    cairo_t* cr = canvas.cr();
+    const TextStyle full{Face::SerifBold, 16, 0, Align::Centre};
+    const double room = kEntryWidth - 6;
+    const double narrowing = std::max(0.8, std::min(1.0, room / textWidth(cr, word, full)));
+    cairo_save(cr);
+    cairo_translate(cr, kEntryWidth / 2.0, 0);
+    cairo_scale(cr, narrowing, 1);
+    drawGoldText(cr, word, 0, 16.5, fitted(cr, word, full, room / narrowing));
+    cairo_restore(cr);
     return canvas.toMasked();
 }
 
