@@ -49,9 +49,10 @@ void ModeSelectDialog::drawChoice(Image& canvas, const Rect& rect, int image, co
 
 void ModeSelectDialog::drawContent(Image& canvas) {
     blendCentred(canvas, titleImage, 178);
+    // The banner lies under the captions: its plates are what the hovered caption reads on.
+    blendAt(canvas, bannerImage, 10, 430);
     drawChoice(canvas, strategyRect_, strategyImage, "STRATEGY", strategyHover_);
     drawChoice(canvas, arcadeRect_, arcadeImage, "ARCADE", arcadeHover_);
-    blendAt(canvas, bannerImage, 10, 430);
 }
 
 void ModeSelectDialog::drawOverButtons(Image& canvas) {
