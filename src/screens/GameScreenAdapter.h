@@ -49,6 +49,7 @@ public:
     int result() const override { return game_->result(); }
     bool gameInProgress() const override { return game_->gameInProgress() != 0; }
     void clearGameInProgress() override { game_->setGameInProgress(0); }
+    void retintAll() override { game_->retintAll(); }
 
     GameScreen& screen() { return *game_; }
 

@@ -78,6 +78,8 @@ public:
     virtual int result() const = 0;
     virtual bool gameInProgress() const = 0;
     virtual void clearGameInProgress() = 0;
+    // Every triangle takes the settings' colour map again.
+    virtual void retintAll() {}
 };
 
 // What the game is given when it is made. None of the pointers is owned.

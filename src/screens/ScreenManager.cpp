@@ -200,6 +200,11 @@ void ScreenManager::buildDialogs() {
         dialog->build(context);
         dialog->registerSprites(list);
     }
+    OptionsTargets optionsTargets;
+    optionsTargets.music = setup_.music;
+    optionsTargets.setFullScreen = [this](uint8_t flag) { setFullScreen(flag); };
+    optionsTargets.recolour = [this] { game_->retintAll(); };
+    options_.connect(std::move(optionsTargets));
     lockedLabel_->registerSprites(list);
 }
 

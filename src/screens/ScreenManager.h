@@ -35,9 +35,11 @@
 #include "screens/GameCompleteDialog.h"
 #include "screens/GameOverDialog.h"
 #include "screens/GameScreenLink.h"
+#include "screens/HelpDialog.h"
 #include "screens/HighScoreTable.h"
 #include "screens/HighScoresDialog.h"
 #include "screens/ModeSelectDialog.h"
+#include "screens/OptionsDialog.h"
 #include "screens/PauseMenu.h"
 #include "screens/PlainDialog.h"
 #include "screens/ScoreEntryDialog.h"
@@ -137,6 +139,8 @@ public:
     AboutDialog& about() { return about_; }
     PlainDialog& levelSelect() { return levelSelect_; }
     // The dialog named by menuChoice (options, help, high scores, about).
+    OptionsDialog& options() { return options_; }
+    HelpDialog& help() { return help_; }
     PanelDialog* subDialog();
     const HighScoreTable& scores() const { return scores_; }
     const TitleBarButton& titleButton(int index) const { return titleBar_[index]; }
@@ -205,9 +209,9 @@ private:
     SettingsRecord settings_{};
     PauseMenu pauseMenu_;
     HighScoreTable scores_{};
-    PlainDialog options_{-239, 320};
+    OptionsDialog options_;
     AboutDialog about_;
-    PlainDialog help_{-10, 550};
+    HelpDialog help_;
     HighScoresDialog highScores_;
     ScoreEntryDialog scoreEntry_;
     ModeSelectDialog modeSelect_;
