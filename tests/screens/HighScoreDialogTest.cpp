@@ -2,6 +2,7 @@
 // score column, the highlight and when it goes, switching modes and
 // clearing a table, and the way back from the pause menu.
 #include "ScreensTestSupport.h"
+#include "../ui/UiTestSupport.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -27,7 +28,7 @@ protected:
         context.store = store.get();
         context.images = images.get();
         context.settings = &settings;
-        context.canvasId = store->imageCount() + slot;
+        context.canvasId = canvasId = store->imageCount() + slot;
         table.reset();
         dialog.attachTable(&table, saveDir.path());
         dialog.build(context);
@@ -57,6 +58,7 @@ protected:
     std::unique_ptr<StoreImages> images;
     SettingsRecord settings{};
     HighScoreTable table{};
+    int canvasId = -1;
     HighScoresDialog dialog;
 };
 
@@ -172,6 +174,51 @@ TEST_F(HighScoresTest, ReleaseWithoutPressDoesNothing) {
     const Rect& ok = dialog.plate(HighScoresDialog::Ok).hitBox;
     EXPECT_FALSE(dialog.release(ok.left + 1, ok.top + 1));
     EXPECT_EQ(dialog.state(), DialogState::Open);
+}
+
+// The pictures of the store, but image 0 a font of 14-pixel lines whose
+// "-" and "5" are blocks of full ink, 3 and 4 pixels wide.
+class FontedImages : public ImageSource {
+public:
+    explicit FontedImages(const ImageSource& store) : store_(store) {
+        font_.addGlyph('-', 0, 3, 0, 0);
+        font_.addGlyph('5', 0, 4, 0, 0);
+    }
+    const Image* image(int index) const override { return index == 0 ? font_.image() : store_.image(index); }
+
+private:
+    const ImageSource& store_;
+    uitest::FontPicture font_{10, 4};
+};
+
+TEST_F(HighScoresTest, RowsAreElevenPixelsApartScoresEndAtTheRightMarginAndTheMarkIsWhite) {
+    FontedImages fonted(*images);
+    HighScoresDialog shown;
+    DialogContext context;
+    context.store = store.get();
+    context.images = &fonted;
+    context.settings = &settings;
+    context.canvasId = canvasId;
+    shown.attachTable(&table, saveDir.path());
+    shown.build(context);
+    saveTable(0, {{5, "a"}});
+    table.lastInserted = 2;
+    shown.setState(DialogState::Opening);
+    const Image* canvas = store->image(context.canvasId);
+    auto byteAt = [&](int x, int y) {
+        return pixelData(*canvas)[std::size_t(y) * std::size_t(rowBytes(*canvas)) + std::size_t(x) * 3];
+    };
+    const uint8_t background = byteAt(440, 318);
+    for (int row = 0; row < HighScoreTable::rows; ++row) {
+        SCOPED_TRACE(row);
+        const int y = 320 + 11 * row + 3;
+        const uint8_t ink = row == 2 ? 0xFF : 0x00;
+        const int width = row == 0 ? 4 : 3;  // "5" or "-"
+        EXPECT_EQ(byteAt(460, y), ink);
+        EXPECT_EQ(byteAt(461 - width, y), ink);
+        EXPECT_EQ(byteAt(461, y), background);
+        EXPECT_EQ(byteAt(460 - width, y), background);
+    }
 }
 
 // ------------------------------------------------------- through the manager
