@@ -256,3 +256,58 @@ TEST_F(OptionsDialogTest, SwatchShowsTheTintOfItsColour) {
 
 }  // namespace
 }  // namespace screenstest
+
+namespace screenstest {
+namespace {
+
+// The panel inside the running screens: opened from the pause menu, its
+// answer is what the settings file holds after quitting.
+class OptionsInPlayTest : public ScreenFixture {
+protected:
+    void openOptions() {
+        manager->keyUp(escapeKey);
+        ASSERT_TRUE(runUntil(ScreenState::PauseMenu));
+        click(100, 83 + 36 * 2 + 5);  // OPTIONS
+        ASSERT_TRUE(runUntil(ScreenState::Dialog));
+    }
+    void clickBox(int box) {
+        const Rect& r = manager->options().box(box).hitBox;
+        click(r.left + 2, r.top + 2);
+    }
+    // Full screen on, HIGH and the last colour changed, then OK or Cancel;
+    // then quit and read back the settings file.
+    void answerAndQuit(bool keep) {
+        toPlaying();
+        openOptions();
+        OptionsDialog& options = manager->options();
+        clickBox(OptionsDialog::FullScreen);
+        clickBox(OptionsDialog::High);
+        click(OptionsDialog::swatchRect(3).left + 40, 215);
+        const PlateButton& answer = keep ? options.okButton() : options.cancelButton();
+        click(answer.hitBox.left + 20, answer.hitBox.top + 5);
+        ASSERT_TRUE(runUntil(ScreenState::PauseMenu));
+        ASSERT_FALSE(host.fullScreenCalls.empty());
+        EXPECT_EQ(host.fullScreenCalls.back(), keep);
+        manager->exit();
+        ASSERT_TRUE(saved.load(saveDir.path()));
+    }
+    SettingsRecord saved{};
+};
+
+TEST_F(OptionsInPlayTest, QuitSavesWhatOkKept) {
+    answerAndQuit(true);
+    EXPECT_EQ(saved.fullScreen, 1);
+    EXPECT_EQ(saved.volume, 2);
+    EXPECT_EQ(saved.colourMap[3], 4);
+    EXPECT_EQ(saved.colourMap[0], 0);
+}
+
+TEST_F(OptionsInPlayTest, QuitSavesNothingOfACancel) {
+    answerAndQuit(false);
+    EXPECT_EQ(saved.fullScreen, 0);
+    EXPECT_EQ(saved.volume, 1);
+    EXPECT_EQ(saved.colourMap[3], 3);
+}
+
+}  // namespace
+}  // namespace screenstest
