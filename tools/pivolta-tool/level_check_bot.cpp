@@ -1,5 +1,6 @@
 #include "level_check_bot.h"
 
+#include <array>
 #include <memory>
 
 #include "game/GameScreen.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr int kFramesToRest = 2000;
 constexpr int kFramesToStart = 50;
 constexpr int kSpriteCapacity = 4000;
+constexpr int kMaxCells = 16;
 
 enum class Outcome { Playing, Won, Lost };
 
@@ -94,10 +96,10 @@ private:
         const int x = g.left + column * g.side + g.side / 2;
         const int y = g.top + row * g.side + g.side / 2;
         screen_.buttonDown(x, y);
-        // Alternating directions keeps a hinted cell that only matches one
-        // way from being turned in circles.
-        const bool turned = (++turnsTried_ % 2) ? screen_.leftButtonUp(x, y) : screen_.rightButtonUp(x, y);
+        const bool turned = screen_.leftButtonUp(x, y);
+        ++turnsTried_;
         frame();
+        noteTurn(row, column);
         return turned;
     }
 
@@ -113,7 +115,9 @@ private:
             const int index = (k + turnsTried_ * 7) % cells;
             const int r = index / board.cols();
             const int c = index % board.cols();
-            if (!board.cellAt(r, c).active || Board::isEmpty(board.cellAt(r, c)) || !promising(board, r, c)) continue;
+            if (!board.cellAt(r, c).active || Board::isEmpty(board.cellAt(r, c)) || exhausted(r, c) ||
+                !promising(board, r, c))
+                continue;
             const int weight = layersAround(board, r, c);
             if (weight > bestWeight) {
                 bestWeight = weight;
@@ -140,6 +144,22 @@ private:
         return layers;
     }
 
+    // A promising cell that has gone round without scoring is passed over
+    // until something on the board changes; otherwise the bot would turn it
+    // for ever.
+    void noteTurn(int row, int column) {
+        if (screen_.score() != lastScore_) {
+            lastScore_ = screen_.score();
+            for (auto& line : fruitless_) line.fill(0);
+            return;
+        }
+        if (row < kMaxCells && column < kMaxCells) ++fruitless_[row][column];
+    }
+
+    bool exhausted(int row, int column) const {
+        return row < kMaxCells && column < kMaxCells && fruitless_[row][column] >= kPositions;
+    }
+
     bool firstFilledCell(int& row, int& column) {
         Board& board = screen_.board();
         for (int r = 0; r < board.size(); ++r)
@@ -161,6 +181,8 @@ private:
     int level_;
     uint32_t clock_ = 100000;
     int turnsTried_ = 0;
+    int32_t lastScore_ = 0;
+    std::array<std::array<uint8_t, kMaxCells>, kMaxCells> fruitless_{};
 };
 
 }  // namespace
