@@ -64,6 +64,10 @@ std::unique_ptr<GameScreenLink> GameScreenAdapter::make(const GameScreenContext&
 
 bool GameScreenAdapter::loadGameParameters() { return game_->loadGameParameters(dataFolder_); }
 
+int GameScreenAdapter::numLevels(int mode) const {
+    return mode == kStrategyMode || mode == kArcadeMode ? game_->parameters().numLevels[mode] : 0;
+}
+
 void GameScreenAdapter::setPhotoPanel(PhotoPanel* panel) {
     photo_ = panel != nullptr ? std::make_unique<Photo>(panel) : nullptr;
     game_->setPhotoPanel(photo_.get());

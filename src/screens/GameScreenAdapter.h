@@ -5,6 +5,7 @@
 // the other's classes.
 #include <memory>
 
+#include "game/ConfigLevelSource.h"
 #include "game/GameScreen.h"
 #include "game/GameScreenSoundPlayer.h"
 #include "screens/GameScreenLink.h"
@@ -50,6 +51,8 @@ public:
     bool gameInProgress() const override { return game_->gameInProgress() != 0; }
     void clearGameInProgress() override { game_->setGameInProgress(0); }
     void retintAll() override { game_->retintAll(); }
+    const LevelSource* levelSource() const override { return &levels_; }
+    int numLevels(int mode) const override;
 
     GameScreen& screen() { return *game_; }
 
@@ -62,4 +65,5 @@ private:
     SoundPlayerEffects sounds_;
     std::filesystem::path dataFolder_;
     std::unique_ptr<GameScreen> game_;
+    ConfigLevelSource levels_{game_->config()};
 };

@@ -12,6 +12,7 @@
 class BitmapStore;
 class Caption;
 class ImageSource;
+class LevelSource;
 class PhotoPanel;
 class ScreenEvents;
 class SoundPlayer;
@@ -80,6 +81,12 @@ public:
     virtual void clearGameInProgress() = 0;
     // Every triangle takes the settings' colour map again.
     virtual void retintAll() {}
+
+    // The level keys of the loaded configuration (null when there is none)
+    // and the number of levels a mode plays; the level selection shows its
+    // miniatures from them.
+    virtual const LevelSource* levelSource() const { return nullptr; }
+    virtual int numLevels(int /*mode*/) const { return 0; }
 };
 
 // What the game is given when it is made. None of the pointers is owned.

@@ -205,6 +205,7 @@ void ScreenManager::buildDialogs() {
     optionsTargets.setFullScreen = [this](uint8_t flag) { setFullScreen(flag); };
     optionsTargets.recolour = [this] { game_->retintAll(); };
     options_.connect(std::move(optionsTargets));
+    levelSelect_.attach(game_.get(), lockedLabel_.get(), &textStyle_, now());
     lockedLabel_->registerSprites(list);
 }
 

@@ -37,6 +37,7 @@
 #include "screens/GameScreenLink.h"
 #include "screens/HelpDialog.h"
 #include "screens/HighScoreTable.h"
+#include "screens/LevelSelectDialog.h"
 #include "screens/HighScoresDialog.h"
 #include "screens/ModeSelectDialog.h"
 #include "screens/OptionsDialog.h"
@@ -137,7 +138,7 @@ public:
     ScoreEntryDialog& scoreEntry() { return scoreEntry_; }
     HighScoresDialog& highScores() { return highScores_; }
     AboutDialog& about() { return about_; }
-    PlainDialog& levelSelect() { return levelSelect_; }
+    LevelSelectDialog& levelSelect() { return levelSelect_; }
     // The dialog named by menuChoice (options, help, high scores, about).
     OptionsDialog& options() { return options_; }
     HelpDialog& help() { return help_; }
@@ -215,7 +216,7 @@ private:
     HighScoresDialog highScores_;
     ScoreEntryDialog scoreEntry_;
     ModeSelectDialog modeSelect_;
-    PlainDialog levelSelect_{-239, 320};
+    LevelSelectDialog levelSelect_;
     GameOverDialog gameOver_;
     GameCompleteDialog gameComplete_;
     TipsDialog tips_;

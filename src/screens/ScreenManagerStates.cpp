@@ -217,9 +217,11 @@ void ScreenManager::runFrame() {
             break;
         case LevelSelectOpening:
         case LevelSelect:
+            levelSelect_.stepLockedLabel();
             slideFrame(levelSelect_, LevelSelect, LevelSelectClosing);
             break;
         case LevelSelectClosing:
+            levelSelect_.stepLockedLabel();
             closingFrame(levelSelect_, &ScreenManager::levelChosen);
             break;
         case ScoreEntryOpening:
@@ -363,10 +365,8 @@ void ScreenManager::startNewGame(int mode, int startingLevel) {
 }
 
 void ScreenManager::levelChosen() {
-    const int mode = settings_.mode;
-    // The level selection itself is still to come; it offers the level the
-    // mode was left at.
-    startNewGame(mode, settings_.currentLevel[mode]);
+    levelSelect_.stepLockedLabel();  // closed: the locked message goes with it
+    startNewGame(settings_.mode, levelSelect_.chosenLevel());
 }
 
 void ScreenManager::scoreRecorded() {

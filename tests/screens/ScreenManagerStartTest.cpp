@@ -132,11 +132,12 @@ TEST_F(StartTest, ModeNeverPlayedStartsItsFirstLevelAtOnce) {
 TEST_F(StartTest, ModePlayedBeforeGoesThroughTheLevelSelection) {
     settings.showTips = 0;
     settings.currentLevel[0] = 6;
+    settings.maxLevel[0] = 6;
     toModeSelect();
     chooseMode(0);
     ASSERT_TRUE(runUntil(LevelSelect));
     EXPECT_TRUE(game->newGames.empty());
-    click(660, 330);  // OK
+    click(660, 330);  // PLAY
     ASSERT_TRUE(runUntil(Playing));
     ASSERT_EQ(game->newGames, std::vector<int>{0});
     EXPECT_EQ(game->startingLevel[0], 6);
