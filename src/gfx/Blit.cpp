@@ -12,6 +12,9 @@ static_assert(std::endian::native == std::endian::little,
 
 namespace {
 
+// A ramp has 255 entries (0..254); a damaged picture may still hold index 255.
+inline uint8_t rampIndex(uint8_t index) { return index < 255 ? index : 254; }
+
 // Where pixels are written: the locked back buffer or an image's own pixels.
 struct Target {
     uint8_t* bits = nullptr;
@@ -276,7 +279,7 @@ void blitPaletteFade(Surface& dst, const Image& src, int x, int y, const Rect* c
     const int a = opacity;
     eachPixel<1, true>(t, s, indices, src.width, mask, [a, palette](uint8_t* d, const uint8_t* p, int m) {
         if (m == 255) return;
-        const Channels c = channelsOf(palette[*p]);
+        const Channels c = channelsOf(palette[rampIndex(*p)]);
         const int f = (255 - m) * a;
         d[0] = low8(d[0] + (((c.c0 - d[0]) * f) >> 16));
         d[1] = low8(d[1] + (((c.c1 - d[1]) * f) >> 16));
@@ -292,7 +295,7 @@ void blitPalette(Surface& dst, const Image& src, int x, int y, const Rect* clip,
     if (palette == nullptr || indices == nullptr || mask == nullptr || !place(t, src, x, y, clip, false, s)) return;
     eachPixel<1, true>(t, s, indices, src.width, mask, [palette](uint8_t* d, const uint8_t* p, int m) {
         if (m == 255) return;
-        const Channels c = channelsOf(palette[*p]);
+        const Channels c = channelsOf(palette[rampIndex(*p)]);
         if (m == 0) {
             d[0] = low8(c.c0);
             d[1] = low8(c.c1);

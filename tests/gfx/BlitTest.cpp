@@ -104,6 +104,22 @@ TEST(BlitRules, PaletteEntriesAreReadAsBlueGreenRed) {
     EXPECT_EQ(pixelAt(*surface, 0, 0), 0x123456u);
 }
 
+TEST(BlitRules, IndexPastTheRampReadsItsLastEntry) {
+    // Ramps hold 255 colours; a damaged picture's index 255 must not read past the table.
+    auto surface = filledSurface(2, 1, 0);
+    auto image = newImage(2, 1, 0, 12, nullptr, PixelBuffer::create(3));
+    setIndex(*image, 0, 0, 255);
+    setIndex(*image, 1, 0, 254);
+    ColourRamp table{};
+    table[254] = 0xABCDEF;
+    surface->lock();
+    blitPalette(*surface, *image, 0, 0, nullptr, table.data());
+    blitPaletteFade(*surface, *image, 0, 0, nullptr, table.data(), 255);
+    surface->unlock();
+    EXPECT_EQ(pixelAt(*surface, 0, 0), 0xABCDEFu);
+    EXPECT_EQ(pixelAt(*surface, 1, 0), 0xABCDEFu);
+}
+
 TEST(BlitKeyed, SkipsExactlyThePixelsOfTheKeyColour) {
     auto image = newImage(4, 1, 0x0000FF, 1);
     setPixel(*image, 0, 0, 0x0000FF);  // the key
