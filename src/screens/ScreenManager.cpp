@@ -222,6 +222,7 @@ void ScreenManager::buildTitleBar() {
 }
 
 void ScreenManager::setFullScreen(uint8_t flag) {
+    displayFullScreen_ = flag != 0;
     if (host_ != nullptr) host_->setFullScreen(flag != 0);
     showFullScreenButton();
 }
@@ -229,8 +230,9 @@ void ScreenManager::setFullScreen(uint8_t flag) {
 void ScreenManager::showFullScreenButton() {
     // Before the reveal the title bar is hidden, and so is the pair.
     if (titleBar_[Bar].status == 0) return;
-    titleBar_[GoWindowed].setStatus(settings_.fullScreen ? 1 : 0);
-    titleBar_[GoFullScreen].setStatus(settings_.fullScreen ? 0 : 1);
+    // The pair follows the display, which the options panel may switch before it is saved.
+    titleBar_[GoWindowed].setStatus(displayFullScreen_ ? 1 : 0);
+    titleBar_[GoFullScreen].setStatus(displayFullScreen_ ? 0 : 1);
 }
 
 // ---------------------------------------------------------------- quit

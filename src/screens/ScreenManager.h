@@ -241,4 +241,5 @@ private:
     bool firstUpdateSeen_ = false;
     uint32_t firstUpdateAt_ = 0;
     bool parametersLoaded_ = false;
+    bool displayFullScreen_ = false;  // what the display shows now, not the saved choice
 };

@@ -302,6 +302,21 @@ TEST_F(OptionsInPlayTest, QuitSavesWhatOkKept) {
     EXPECT_EQ(saved.colourMap[0], 0);
 }
 
+TEST_F(OptionsInPlayTest, TitleBarFollowsTheDisplayBeforeTheChoiceIsSaved) {
+    toPlaying();
+    openOptions();
+    ASSERT_EQ(manager->settings().fullScreen, 0);
+    clickBox(OptionsDialog::FullScreen);
+    ASSERT_EQ(host.fullScreenCalls.back(), true);
+    EXPECT_TRUE(manager->titleButton(ScreenManager::GoWindowed).visible);
+    EXPECT_FALSE(manager->titleButton(ScreenManager::GoFullScreen).visible);
+    const PlateButton& cancel = manager->options().cancelButton();
+    click(cancel.hitBox.left + 20, cancel.hitBox.top + 5);
+    ASSERT_TRUE(runUntil(ScreenState::PauseMenu));
+    EXPECT_FALSE(manager->titleButton(ScreenManager::GoWindowed).visible);
+    EXPECT_TRUE(manager->titleButton(ScreenManager::GoFullScreen).visible);
+}
+
 TEST_F(OptionsInPlayTest, QuitSavesNothingOfACancel) {
     answerAndQuit(false);
     EXPECT_EQ(saved.fullScreen, 0);
