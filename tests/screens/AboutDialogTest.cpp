@@ -13,20 +13,11 @@
 namespace screenstest {
 namespace {
 
-class AboutTest : public ::testing::Test {
+class AboutTest : public DialogFixture {
 protected:
     void SetUp() override {
-        store = loadBitmapStore(sharedStoreFolder().string().c_str(), 2);
-        ASSERT_NE(store, nullptr);
-        const int slot = store->addImage(491, 600, 0, 0, nullptr, nullptr, -1);
-        ASSERT_GE(slot, 0);
-        images = std::make_unique<StoreImages>(store.get());
-        settings.setDefaults();
-        DialogContext context;
-        context.store = store.get();
-        context.images = images.get();
-        context.settings = &settings;
-        context.canvasId = canvasId = store->imageCount() + slot;
+        DialogFixture::SetUp();
+        if (HasFatalFailure()) return;
         dialog.build(context);
         dialog.setState(DialogState::Opening);
         for (int i = 0; i < 100 && dialog.state() != DialogState::Open; ++i) dialog.tick();
@@ -37,12 +28,7 @@ protected:
         ASSERT_TRUE(dialog.press(r.left + 2, r.top + 2));
     }
 
-    // The first colour byte of the canvas at (x, y); the test pictures are
-    // flat, each in a shade of its own number.
-    uint8_t canvasByte(int x, int y) const {
-        const Image* canvas = store->image(canvasId);
-        return pixelData(*canvas)[std::size_t(y) * std::size_t(rowBytes(*canvas)) + std::size_t(x) * 3];
-    }
+    // The test pictures are flat, each in a shade of its own number.
 
     // Where the first extra picture lands on the canvas.
     uint8_t firstExtraPixel() const {
@@ -52,10 +38,6 @@ protected:
 
     static uint8_t shadeOf(int image) { return uint8_t(image * 7); }
 
-    std::unique_ptr<BitmapStore> store;
-    std::unique_ptr<StoreImages> images;
-    SettingsRecord settings{};
-    int canvasId = -1;
     AboutDialog dialog;
 };
 

@@ -15,20 +15,11 @@
 namespace screenstest {
 namespace {
 
-class HighScoresTest : public ::testing::Test {
+class HighScoresTest : public DialogFixture {
 protected:
     void SetUp() override {
-        store = loadBitmapStore(sharedStoreFolder().string().c_str(), 2);
-        ASSERT_NE(store, nullptr);
-        const int slot = store->addImage(491, 600, 0, 0, nullptr, nullptr, -1);
-        ASSERT_GE(slot, 0);
-        images = std::make_unique<StoreImages>(store.get());
-        settings.setDefaults();
-        DialogContext context;
-        context.store = store.get();
-        context.images = images.get();
-        context.settings = &settings;
-        context.canvasId = canvasId = store->imageCount() + slot;
+        DialogFixture::SetUp();
+        if (HasFatalFailure()) return;
         table.reset();
         dialog.attachTable(&table, saveDir.path());
         dialog.build(context);
@@ -54,11 +45,7 @@ protected:
     }
 
     TempDir saveDir;
-    std::unique_ptr<BitmapStore> store;
-    std::unique_ptr<StoreImages> images;
-    SettingsRecord settings{};
     HighScoreTable table{};
-    int canvasId = -1;
     HighScoresDialog dialog;
 };
 
@@ -194,13 +181,10 @@ private:
 TEST_F(HighScoresTest, RowsAreElevenPixelsApartScoresEndAtTheRightMarginAndTheMarkIsWhite) {
     FontedImages fonted(*images);
     HighScoresDialog shown;
-    DialogContext context;
-    context.store = store.get();
-    context.images = &fonted;
-    context.settings = &settings;
-    context.canvasId = canvasId;
+    DialogContext fontedContext = context;
+    fontedContext.images = &fonted;
     shown.attachTable(&table, saveDir.path());
-    shown.build(context);
+    shown.build(fontedContext);
     saveTable(0, {{5, "a"}});
     table.lastInserted = 2;
     shown.setState(DialogState::Opening);

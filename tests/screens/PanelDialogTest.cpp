@@ -12,19 +12,11 @@
 namespace screenstest {
 namespace {
 
-class DialogTest : public ::testing::Test {
+class DialogTest : public DialogFixture {
 protected:
     void SetUp() override {
-        store = loadBitmapStore(sharedStoreFolder().string().c_str(), 2);
-        ASSERT_NE(store, nullptr);
-        const int slot = store->addImage(491, 600, 0, 0, nullptr, nullptr, -1);
-        ASSERT_GE(slot, 0);
-        images = std::make_unique<StoreImages>(store.get());
-        settings.setDefaults();
-        context.store = store.get();
-        context.images = images.get();
-        context.settings = &settings;
-        context.canvasId = store->imageCount() + slot;
+        DialogFixture::SetUp();
+        if (HasFatalFailure()) return;
     }
 
     // Ticks until the dialog rests; answers the ticks taken (-1: never).
@@ -37,15 +29,6 @@ protected:
         return -1;
     }
 
-    uint8_t canvasByte(int x, int y) const {
-        const Image* canvas = store->image(context.canvasId);
-        return pixelData(*canvas)[std::size_t(y) * std::size_t(rowBytes(*canvas)) + std::size_t(x) * 3];
-    }
-
-    std::unique_ptr<BitmapStore> store;
-    std::unique_ptr<StoreImages> images;
-    SettingsRecord settings{};
-    DialogContext context;
 };
 
 TEST_F(DialogTest, SlidesFifteenPixelsATickAndSnapsToItsFinalTop) {

@@ -17,22 +17,13 @@
 namespace screenstest {
 namespace {
 
-class ScoreEntryTest : public ::testing::Test {
+class ScoreEntryTest : public DialogFixture {
 protected:
     void SetUp() override {
-        store = loadBitmapStore(sharedStoreFolder().string().c_str(), 2);
-        ASSERT_NE(store, nullptr);
-        const int slot = store->addImage(491, 600, 0, 0, nullptr, nullptr, -1);
-        ASSERT_GE(slot, 0);
-        images = std::make_unique<StoreImages>(store.get());
-        settings.setDefaults();
+        DialogFixture::SetUp();
+        if (HasFatalFailure()) return;
         std::strcpy(settings.playerName, "Anna");
         settings.lastScore = 900;
-        DialogContext context;
-        context.store = store.get();
-        context.images = images.get();
-        context.settings = &settings;
-        context.canvasId = store->imageCount() + slot;
         dialog.build(context);
     }
 
@@ -63,9 +54,6 @@ protected:
         dialog.release(590, 215);
     }
 
-    std::unique_ptr<BitmapStore> store;
-    std::unique_ptr<StoreImages> images;
-    SettingsRecord settings{};
     ScoreEntryDialog dialog;
 };
 

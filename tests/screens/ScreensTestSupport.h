@@ -25,6 +25,7 @@
 #include "screens/ScreenEvents.h"
 #include "screens/ScreenHost.h"
 #include "screens/ScreenManager.h"
+#include "ui/StoreImages.h"
 
 namespace screenstest {
 
@@ -102,6 +103,36 @@ inline const fs::path& sharedStoreFolder() {
     if (!written) ADD_FAILURE() << "the test store could not be written";
     return folder.path();
 }
+
+// A dialog on its own: the shared test pictures with one free 491 x 600
+// canvas slot, default settings, and the context a dialog is built with.
+class DialogFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        store = loadBitmapStore(sharedStoreFolder().string().c_str(), 2);
+        ASSERT_NE(store, nullptr);
+        const int slot = store->addImage(491, 600, 0, 0, nullptr, nullptr, -1);
+        ASSERT_GE(slot, 0);
+        images = std::make_unique<StoreImages>(store.get());
+        settings.setDefaults();
+        context.store = store.get();
+        context.images = images.get();
+        context.settings = &settings;
+        context.canvasId = canvasId = store->imageCount() + slot;
+    }
+
+    // The first colour byte of the canvas at (x, y).
+    uint8_t canvasByte(int x, int y) const {
+        const Image* canvas = store->image(canvasId);
+        return pixelData(*canvas)[std::size_t(y) * std::size_t(rowBytes(*canvas)) + std::size_t(x) * 3];
+    }
+
+    std::unique_ptr<BitmapStore> store;
+    std::unique_ptr<StoreImages> images;
+    SettingsRecord settings{};
+    DialogContext context;
+    int canvasId = -1;
+};
 
 class RecordingPresenter : public Presenter {
 public:
