@@ -6,7 +6,7 @@ set -e
 PACKAGES="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
 libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
 libcairo2-dev libfreetype-dev fonts-dejavu-core libjpeg62-turbo-dev libpng-dev
-libjpeg-turbo-progs xvfb xauth clang"
+libjpeg-turbo-progs xvfb xauth clang libclang-rt-14-dev"
 
 missing=""
 for p in $PACKAGES; do
