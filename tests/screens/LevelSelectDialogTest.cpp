@@ -292,25 +292,13 @@ TEST_F(LevelSelectTest, WithoutLevelsTheArrowsStay) {
 // the level chosen there is the one the new game starts at.
 class LevelSelectScreenTest : public ScreenFixture {
 protected:
+    std::unique_ptr<FakeGame> makeFakeGame(ScreenEvents* events) override {
+        return std::make_unique<LevelGame>(events, &levels);
+    }
+
     void startWithLevels() {
-        ASSERT_TRUE(settings.save(saveDir.path()));
-        ScreenManagerSetup setup;
-        setup.presenter = &presenter;
-        setup.host = &host;
-        setup.store = store.get();
-        setup.sprites = &sprites;
-        setup.dirtyRects = &rects;
-        setup.dataFolder = dataDir.path();
-        setup.saveFolder = saveDir.path();
-        setup.clock = [this] { return clock; };
-        setup.makeGame = [this](const GameScreenContext& context) {
-            auto made = std::make_unique<LevelGame>(context.events, &levels);
-            game = made.get();
-            return made;
-        };
-        manager = ScreenManager::create(std::move(setup));
-        ASSERT_NE(manager, nullptr);
-        ASSERT_TRUE(manager->build());
+        start();
+        if (HasFatalFailure()) return;
         frames(1);
         manager->leftButtonUp(400, 300);
         ASSERT_TRUE(runUntil(ModeSelect));

@@ -297,8 +297,8 @@ protected:
         setup.dataFolder = dataDir.path();
         setup.saveFolder = saveDir.path();
         setup.clock = [this] { return clock; };
-        setup.makeGame = [this](const GameScreenContext& context) {
-            auto made = std::make_unique<FakeGame>(context.events);
+        setup.makeGame = [this](const GameScreenContext& context) -> std::unique_ptr<GameScreenLink> {
+            auto made = makeFakeGame(context.events);
             made->savedGame = savedGame;
             made->savedState = savedState;
             game = made.get();
@@ -307,6 +307,11 @@ protected:
         manager = ScreenManager::create(std::move(setup));
         ASSERT_NE(manager, nullptr);
         ASSERT_TRUE(manager->build());
+    }
+
+    // The stand-in game the manager is built with; fixtures may hand it more to say.
+    virtual std::unique_ptr<FakeGame> makeFakeGame(ScreenEvents* events) {
+        return std::make_unique<FakeGame>(events);
     }
 
     void frames(int count) {
