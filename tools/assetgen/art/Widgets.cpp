@@ -92,10 +92,8 @@ void captionSet(ImageSet& images, int first, const char* word) {
     images[first + 2] = caption(word, PlateState::Third);
 }
 
-ArtImage checkBox(bool checked) {
-    Canvas canvas(24, 24);
-    cairo_t* cr = canvas.cr();
-    roundedRect(cr, 2.5, 2.5, 19, 19, 4);
+// The sunken parchment well of a check box or radio button: fills and rims the current path.
+void fillInputWell(cairo_t* cr) {
     cairo_pattern_t* well = cairo_pattern_create_linear(0, 2, 0, 22);
     addStop(well, 0, 0xD8C49A);
     addStop(well, 1, 0xFFF8E6);
@@ -105,6 +103,13 @@ ArtImage checkBox(bool checked) {
     setColour(cr, colours::kGoldDark);
     cairo_set_line_width(cr, 1.6);
     cairo_stroke(cr);
+}
+
+ArtImage checkBox(bool checked) {
+    Canvas canvas(24, 24);
+    cairo_t* cr = canvas.cr();
+    roundedRect(cr, 2.5, 2.5, 19, 19, 4);
+    fillInputWell(cr);
     if (checked) {
         cairo_move_to(cr, 6.5, 12.5);
         cairo_line_to(cr, 10.5, 17);
@@ -122,15 +127,7 @@ ArtImage radio(bool checked) {
     Canvas canvas(24, 24);
     cairo_t* cr = canvas.cr();
     cairo_arc(cr, 12, 12, 9.5, 0, 2 * M_PI);
-    cairo_pattern_t* well = cairo_pattern_create_linear(0, 2, 0, 22);
-    addStop(well, 0, 0xD8C49A);
-    addStop(well, 1, 0xFFF8E6);
-    cairo_set_source(cr, well);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(well);
-    setColour(cr, colours::kGoldDark);
-    cairo_set_line_width(cr, 1.6);
-    cairo_stroke(cr);
+    fillInputWell(cr);
     if (checked) {
         cairo_pattern_t* dot = cairo_pattern_create_radial(10, 10, 0.5, 12, 12, 5.5);
         addStop(dot, 0, 0xFFE6A0);
