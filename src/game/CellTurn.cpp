@@ -2,46 +2,17 @@
 
 #include "game/TriangleAnimation.h"
 #include "game/TriangleImages.h"
+#include "game/TurnPath.h"
 
 namespace {
 
-// Per size class and turning position, the anchor moves that carry each of
-// the 17 turning frames along its path (clockwise), in pixels.
-constexpr int8_t kOffsetX[3][4][kTurnFrames] = {
-    {{4, 4, 4, 4, 5, 4, 5, 5, 5, 0, 0, 0, 0, 0, 0, 0, 0},
-     {0, 0, 0, 0, 0, 0, 0, 0, 0, -5, -5, -5, -4, -5, -4, -4, -4},
-     {-3, -2, -3, -3, -1, -2, -1, -1, 0, 0, 0, 1, 2, 1, 3, 2, 3},
-     {-4, -2, -3, -2, -2, -2, -1, 0, 0, 0, 1, 1, 1, 2, 2, 3, 3}},
-    {{2, 3, 2, 3, 3, 3, 3, 3, 3, 0, 0, 0, 0, 0, 0, 0, 0},
-     {0, 0, 0, 0, 0, 0, 0, 0, 0, -3, -3, -3, -3, -3, -3, -2, -3},
-     {-2, -2, -1, -2, -1, -1, -1, 0, -1, 0, 0, 1, 1, 1, 2, 1, 2},
-     {-2, -2, -2, -1, -1, -1, -1, 0, 0, 0, 0, 1, 1, 1, 2, 1, 2}},
-    {{2, 2, 2, 2, 2, 3, 2, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0},
-     {0, 0, 0, 0, 0, 0, 0, 0, 0, -3, -2, -3, -2, -2, -2, -2, -2},
-     {-1, -2, -1, -1, -1, -1, -1, 0, 0, 0, 0, 1, 0, 1, 1, 2, 1},
-     {-2, -1, -2, -1, -1, 0, -1, 0, 0, 0, 0, 1, 1, 1, 1, 1, 2}},
-};
-
-constexpr int8_t kOffsetY[3][4][kTurnFrames] = {
-    {{-4, -2, -3, -2, -2, -2, -1, 0, 0, 0, 1, 1, 1, 2, 2, 3, 3},
-     {5, 3, 4, 4, 5, 5, 4, 5, 5, 0, 0, 0, 0, 0, 0, 0, 0},
-     {0, 0, 0, 0, 0, 0, 0, 0, 0, -4, -5, -5, -5, -4, -5, -4, -4},
-     {-3, -3, -3, -2, -2, -1, -1, -1, 0, 0, -1, 2, 2, 2, 2, 3, 2}},
-    {{-2, -2, -1, -2, -1, -1, 0, -1, 0, 0, 1, 0, 1, 2, 1, 2, 1},
-     {2, 2, 3, 3, 3, 2, 3, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0},
-     {0, 0, 0, 0, 0, 0, 0, 0, 0, -3, -3, -3, -3, -2, -3, -3, -2},
-     {-2, -2, -2, -1, -1, -1, -1, 0, -1, 1, 0, 0, 1, 1, 2, 1, 2}},
-    {{-2, -1, -2, -1, -1, 0, -1, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1},
-     {2, 2, 2, 2, 2, 3, 2, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0},
-     {0, 0, 0, 0, 0, 0, 0, 0, 0, -3, -2, -2, -3, -2, -2, -2, -2},
-     {-1, -2, -1, -1, -1, -1, -1, 0, 0, 0, 0, 1, 0, 1, 1, 2, 1}},
-};
+static_assert(kTurnFrames == kTurnPathSteps);
 
 void moveAnchor(Triangle& t, int stepIndex, int sign) {
     if (stepIndex < 0 || stepIndex >= kTurnFrames) return;
     const int sc = clampSizeClass(t.sizeClass);
-    t.anchorX += Fixed::fromInt(sign * kOffsetX[sc][t.framePosition & 3][stepIndex]);
-    t.anchorY += Fixed::fromInt(sign * kOffsetY[sc][t.framePosition & 3][stepIndex]);
+    t.anchorX += Fixed::fromInt(sign * turnOffsetX(sc, t.framePosition & 3, stepIndex));
+    t.anchorY += Fixed::fromInt(sign * turnOffsetY(sc, t.framePosition & 3, stepIndex));
 }
 
 // An anticlockwise turn plays the clockwise path of the previous position

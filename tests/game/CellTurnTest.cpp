@@ -89,4 +89,34 @@ TEST(CellTurn, AnticlockwiseStartsAtTheEndOfTheClockwisePath) {
     EXPECT_NE(endX, Fixed::fromInt(305));
 }
 
+// The turning pictures' last frame can only approximate the next position for
+// some rows of the turning tables, so it must never be the one on screen: a
+// frame shows the state after three animation steps, and the turn ends (the
+// board cell takes over) before a seventeenth-frame picture is ever drawn.
+TEST(CellTurn, TheLastTurningFrameNeverReachesTheScreen) {
+    constexpr int kBodyBase[3] = {272, 344, 416};
+    for (int sizeClass = 0; sizeClass < 3; ++sizeClass) {
+        for (int direction : {kClockwise, kAnticlockwise}) {
+            SCOPED_TRACE(::testing::Message() << "size class " << sizeClass << " direction " << direction);
+            Board board;
+            std::string row = "1234";
+            for (int c = 1; c < boardGeometry(sizeClass).size; ++c) row += " 0000";
+            loadBoard(board, row);
+            CellTurn turn;
+            turn.rotate(board, 0, 0, direction);
+            int framesShown = 0;
+            while (turn.stepTurn(board)) {
+                ++framesShown;
+                ASSERT_LT(framesShown, 100);
+                for (const Triangle& t : turn.rotatingCell().triangles) {
+                    const int image = t.body.frame.toInt();
+                    EXPECT_NE(image, kBodyBase[sizeClass] + t.framePosition + 68) << "frame 17 on screen";
+                }
+            }
+            EXPECT_GT(framesShown, 3);
+            EXPECT_FALSE(turn.rotatingShown());
+        }
+    }
+}
+
 }  // namespace

@@ -4,41 +4,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "game/TurnPath.h"
+
 namespace assetgen::art {
 namespace {
 
-using Row = std::array<int, kTurnFrames>;
-
-// Per size class and position, the anchor steps of a clockwise turn.
-constexpr std::array<std::array<Row, kPositions>, kSizeClasses> kOffsetX{{
-    {{{4, 4, 4, 4, 5, 4, 5, 5, 5, 0, 0, 0, 0, 0, 0, 0, 0},
-      {0, 0, 0, 0, 0, 0, 0, 0, 0, -5, -5, -5, -4, -5, -4, -4, -4},
-      {-3, -2, -3, -3, -1, -2, -1, -1, 0, 0, 0, 1, 2, 1, 3, 2, 3},
-      {-4, -2, -3, -2, -2, -2, -1, 0, 0, 0, 1, 1, 1, 2, 2, 3, 3}}},
-    {{{2, 3, 2, 3, 3, 3, 3, 3, 3, 0, 0, 0, 0, 0, 0, 0, 0},
-      {0, 0, 0, 0, 0, 0, 0, 0, 0, -3, -3, -3, -3, -3, -3, -2, -3},
-      {-2, -2, -1, -2, -1, -1, -1, 0, -1, 0, 0, 1, 1, 1, 2, 1, 2},
-      {-2, -2, -2, -1, -1, -1, -1, 0, 0, 0, 0, 1, 1, 1, 2, 1, 2}}},
-    {{{2, 2, 2, 2, 2, 3, 2, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0},
-      {0, 0, 0, 0, 0, 0, 0, 0, 0, -3, -2, -3, -2, -2, -2, -2, -2},
-      {-1, -2, -1, -1, -1, -1, -1, 0, 0, 0, 0, 1, 0, 1, 1, 2, 1},
-      {-2, -1, -2, -1, -1, 0, -1, 0, 0, 0, 0, 1, 1, 1, 1, 1, 2}}},
-}};
-
-constexpr std::array<std::array<Row, kPositions>, kSizeClasses> kOffsetY{{
-    {{{-4, -2, -3, -2, -2, -2, -1, 0, 0, 0, 1, 1, 1, 2, 2, 3, 3},
-      {5, 3, 4, 4, 5, 5, 4, 5, 5, 0, 0, 0, 0, 0, 0, 0, 0},
-      {0, 0, 0, 0, 0, 0, 0, 0, 0, -4, -5, -5, -5, -4, -5, -4, -4},
-      {-3, -3, -3, -2, -2, -1, -1, -1, 0, 0, -1, 2, 2, 2, 2, 3, 2}}},
-    {{{-2, -2, -1, -2, -1, -1, 0, -1, 0, 0, 1, 0, 1, 2, 1, 2, 1},
-      {2, 2, 3, 3, 3, 2, 3, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0},
-      {0, 0, 0, 0, 0, 0, 0, 0, 0, -3, -3, -3, -3, -2, -3, -3, -2},
-      {-2, -2, -2, -1, -1, -1, -1, 0, -1, 1, 0, 0, 1, 1, 2, 1, 2}}},
-    {{{-2, -1, -2, -1, -1, 0, -1, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1},
-      {2, 2, 2, 2, 2, 3, 2, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0},
-      {0, 0, 0, 0, 0, 0, 0, 0, 0, -3, -2, -2, -3, -2, -2, -2, -2},
-      {-1, -2, -1, -1, -1, -1, -1, 0, 0, 0, 0, 1, 0, 1, 1, 2, 1}}},
-}};
+static_assert(kTurnFrames == kTurnPathSteps);
 
 constexpr std::array<int, kSizeClasses> kSides{80, 50, 40};
 
@@ -69,8 +40,6 @@ int extentFor(double far) { return std::max(1, int(std::ceil(far - 1e-6))); }
 int cellSide(int sizeClass) { return kSides[sizeClass]; }
 int halfSide(int sizeClass) { return kSides[sizeClass] / 2; }
 
-int turnOffsetX(int sizeClass, int position, int step) { return kOffsetX[sizeClass][position][step]; }
-int turnOffsetY(int sizeClass, int position, int step) { return kOffsetY[sizeClass][position][step]; }
 
 TriangleCorners cellTriangle(double side, int position) {
     const double half = side / 2;
@@ -105,8 +74,8 @@ TriangleFrame turningFrame(int sizeClass, int position, int frame) {
     result.cornerX = int(anchor.x);
     result.cornerY = int(anchor.y);
     for (int step = 0; step < frame; ++step) {
-        result.cornerX += turnOffsetX(sizeClass, position, step);
-        result.cornerY += turnOffsetY(sizeClass, position, step);
+        result.cornerX += ::turnOffsetX(sizeClass, position, step);
+        result.cornerY += ::turnOffsetY(sizeClass, position, step);
     }
     const TriangleCorners plain = plainCorners(sizeClass, position);
     double minX = 1e9, minY = 1e9;

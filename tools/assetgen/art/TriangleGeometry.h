@@ -10,14 +10,18 @@
 // clockwise by f * 90 / 17 degrees about the cell centre, drawn where it
 // truly lies relative to that corner; only where it would stick out above or
 // left of the corner is it moved in, by the least whole number of pixels.
-// Frame 17 thus lands where position p + 1 draws its plain body.
+// Frame 17 thus shows the plain body of position p + 1, and lands exactly
+// where that body is drawn wherever the path allows it: the paths of the
+// right and bottom positions end a few pixels short, so there the last
+// frame sits that much off. The game never shows frame 17 (a screen frame
+// is three turning steps, and the turn ends before it is drawn).
 #include <array>
 
 namespace assetgen::art {
 
 inline constexpr int kSizeClasses = 3;
 inline constexpr int kPositions = 4;
-inline constexpr int kTurnFrames = 17;
+inline constexpr int kTurnFrames = 17;  // the game's turning frames per position
 
 struct PointF {
     double x = 0;
@@ -38,10 +42,6 @@ struct TriangleFrame {
 
 int cellSide(int sizeClass);
 int halfSide(int sizeClass);
-
-// Offsets the game adds to a turning triangle's anchor at each step 0..16.
-int turnOffsetX(int sizeClass, int position, int step);
-int turnOffsetY(int sizeClass, int position, int step);
 
 // Triangle p of a cell of any side, in cell coordinates (origin at the
 // cell's corner); corners come in the order that turning preserves.
