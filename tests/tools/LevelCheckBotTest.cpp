@@ -117,6 +117,46 @@ TEST_F(LevelCheckBotTest, SameSeedPlaysTheSameGame) {
     EXPECT_EQ(first.score, second.score);
 }
 
+// A level framed all over whose bar holds three turns and is never refilled:
+// the robot must lose it the way a player would, not play on with an empty bar.
+std::string starvedLevel(const std::string& indicators) {
+    std::string field = "[";
+    for (int i = 0; i < 36; ++i) field += "2 ";
+    return "mode0 = {\n Level0 = { NumColors = 4 Size = 6 NumBows = -1 Field = " + field + "]" + indicators +
+           " }\n}\n";
+}
+
+TEST_F(LevelCheckBotTest, AnEmptyBarEndsTheLevelInBothModes) {
+    struct Case {
+        int mode;
+        const char* indicators;
+        const char* ending;
+        int mostTurns;
+    };
+    const Case cases[] = {
+        {kStrategyMode,
+         " Indicator = { Pos = 800 Inc = 80 Dec = 4 Mult = 20 Time = 10 }"
+         " StrategyIndicator = { Pos = 36 Inc = 0 Dec = 12 Mult = 0 Click = 1 }",
+         "out of turns", 3},
+        {kArcadeMode,
+         " Indicator = { Pos = 36 Inc = 0 Dec = 12 Mult = 0 Time = 1 }"
+         " StrategyIndicator = { Pos = 900 Inc = 60 Dec = 12 Mult = 15 Click = 1 }",
+         "time up", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ending);
+        screen->config().parse(starvedLevel(c.indicators));
+        screen->parameters().numLevels[c.mode] = 1;
+        const LevelCheckResult r = levelcheck::playLevel(*screen, c.mode, 0, LevelCheckOptions{200, 5});
+        EXPECT_FALSE(r.won);
+        EXPECT_FALSE(r.capped);
+        EXPECT_STREQ(r.ending, c.ending);
+        EXPECT_LE(r.turns, c.mostTurns);
+        EXPECT_GT(r.layersLeft, 0);
+        EXPECT_EQ(r.layersAtStart, 36 * 4);
+    }
+}
+
 TEST(LevelCheckAllLevels, MissingConfigurationIsAnError) {
     const auto folder = std::filesystem::temp_directory_path() / "pivolta-levelcheck-empty";
     std::filesystem::remove_all(folder);

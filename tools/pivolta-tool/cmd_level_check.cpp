@@ -1,6 +1,7 @@
 // level-check [--data DIR]: plays every level of both modes with a robot
-// player and prints one row per level (level, mode, won, turns, score), so a
-// level nobody can finish shows up before a player meets it. Losing levels is
+// player and prints one row per level (level, mode, won, turns, score, layers
+// left of those at the start, how a lost level ended), so a level nobody can
+// finish shows up before a player meets it. Losing levels is
 // the report, not an error; only a missing configuration fails.
 #include "ToolCommand.h"
 #include "config/DataFolder.h"
@@ -21,12 +22,13 @@ int usage() {
 const char* modeName(int mode) { return mode == kArcadeMode ? "arcade" : "strategy"; }
 
 void printTable(const std::vector<levelcheck::LevelCheckResult>& results, int turnCap) {
-    std::printf("%-6s %-9s %-4s %6s %8s\n", "level", "mode", "won", "turns", "score");
+    std::printf("%-6s %-9s %-4s %6s %8s %7s  %s\n", "level", "mode", "won", "turns", "score", "layers", "ending");
     int won[2] = {0, 0};
     int played[2] = {0, 0};
     for (const auto& r : results) {
         const char* verdict = r.won ? "yes" : r.capped ? "cap" : "no";
-        std::printf("%-6d %-9s %-4s %6d %8d\n", r.level, modeName(r.mode), verdict, r.turns, int(r.score));
+        std::printf("%-6d %-9s %-4s %6d %8d %3d/%-3d  %s\n", r.level, modeName(r.mode), verdict, r.turns, int(r.score),
+                    r.layersLeft, r.layersAtStart, r.ending);
         const int m = r.mode == kArcadeMode ? 1 : 0;
         ++played[m];
         won[m] += r.won ? 1 : 0;

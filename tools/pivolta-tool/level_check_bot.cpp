@@ -1,5 +1,6 @@
 #include "level_check_bot.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -7,6 +8,7 @@
 #include "game/HintSearch.h"
 #include "game/LevelDefinition.h"
 #include "gfx/SpriteList.h"
+#include "level_check_planner.h"
 
 namespace levelcheck {
 namespace {
@@ -39,9 +41,25 @@ Outcome outcomeOf(const GameScreen& screen, int startLevel) {
     }
 }
 
+const char* endingOf(const GameScreen& screen) {
+    switch (screen.state()) {
+    case GameState::NoMoreMoves: return "no moves";
+    case GameState::OutOfClicks: return "out of turns";
+    case GameState::TimeUp: return "time up";
+    default: break;
+    }
+    switch (screen.result()) {
+    case GameResult::NoMoreMoves: return "no moves";
+    case GameResult::OutOfClicks: return "out of turns";
+    case GameResult::TimeUp: return "time up";
+    default: return "";
+    }
+}
+
 class Bot {
 public:
-    Bot(GameScreen& screen, int mode, int level) : screen_(screen), mode_(mode), level_(level) {
+    Bot(GameScreen& screen, int mode, int level, int thinkFrames)
+        : screen_(screen), mode_(mode), level_(level), thinkFrames_(std::max(thinkFrames, 1)) {
         screen_.setTickSource([this] { return clock_; });
     }
 
@@ -50,6 +68,7 @@ public:
         result.level = level_;
         result.mode = mode_;
         if (!start()) return result;
+        result.layersAtStart = layersOnBoard();
         Outcome outcome = settle();
         while (outcome == Outcome::Playing && result.turns < options.turnCap) {
             if (!turnOnce()) break;
@@ -59,6 +78,8 @@ public:
         result.won = outcome == Outcome::Won;
         result.capped = outcome == Outcome::Playing;
         result.score = screen_.score();
+        result.layersLeft = result.won ? 0 : layersOnBoard();
+        result.ending = endingOf(screen_);
         return result;
     }
 
@@ -78,35 +99,78 @@ private:
         return true;
     }
 
-    // Frames until the player may turn again or the level has ended.
+    // Setting up a better match costs a turn; only worth it while the bar is
+    // at least half full.
+    bool canSpareATurn() const {
+        const TimeIndicator& bar = screen_.indicator();
+        return bar.value() * 2 > bar.maximum();
+    }
+
+    int layersOnBoard() const {
+        const Board& board = screen_.board();
+        int layers = 0;
+        for (int r = 0; r < board.rows(); ++r)
+            for (int c = 0; c < board.cols(); ++c)
+                if (board.cellAt(r, c).active)
+                    for (const Triangle& t : board.cellAt(r, c).triangles) layers += t.layers;
+        return layers;
+    }
+
+    // Frames until the player may turn again or the level has ended, then the
+    // player's moment of thought: the frames in Playing are where the game
+    // notices an empty indicator (and where Arcade time runs), so turning at
+    // once would play on past the end.
     Outcome settle() {
         for (int i = 0; i < kFramesToRest; ++i) {
             const Outcome outcome = outcomeOf(screen_, level_);
-            if (outcome != Outcome::Playing || screen_.isState(GameState::Playing)) return outcome;
+            if (outcome != Outcome::Playing) return outcome;
+            if (screen_.isState(GameState::Playing)) return think();
             frame();
         }
         return outcomeOf(screen_, level_);
     }
 
+    Outcome think() {
+        for (int i = 0; i < thinkFrames_; ++i) {
+            frame();
+            const Outcome outcome = outcomeOf(screen_, level_);
+            if (outcome != Outcome::Playing || !screen_.isState(GameState::Playing)) return outcome;
+        }
+        return Outcome::Playing;
+    }
+
     bool turnOnce() {
         int row = -1;
         int column = -1;
-        if (!bestPromisingCell(row, column) && !firstFilledCell(row, column)) return false;
+        int direction = kClockwise;
+        if (const auto planned = TurnPlanner(screen_.board()).bestTurn(turnsTried_ * 7, canSpareATurn())) {
+            row = planned->row;
+            column = planned->column;
+            direction = planned->direction;
+        }
+        if (row < 0) {
+            if (!bestPromisingCell(row, column) && !firstFilledCell(row, column)) return false;
+            // Turning back the cell just turned would undo it; go on round instead.
+            if (row == lastRow_ && column == lastColumn_) direction = lastDirection_;
+        }
+        lastRow_ = row;
+        lastColumn_ = column;
+        lastDirection_ = direction;
         const BoardGeometry& g = screen_.board().geometry();
         const int x = g.left + column * g.side + g.side / 2;
         const int y = g.top + row * g.side + g.side / 2;
         screen_.buttonDown(x, y);
-        const bool turned = screen_.leftButtonUp(x, y);
+        const bool turned = direction == kClockwise ? screen_.leftButtonUp(x, y) : screen_.rightButtonUp(x, y);
         ++turnsTried_;
         frame();
         noteTurn(row, column);
         return turned;
     }
 
-    // The hint alone chases any match; the level is only won by peeling
-    // layers, so among the promising cells take the one with the most
-    // layers in and round it. Ties rotate with the turn count so the bot
-    // does not turn one cell back and forth.
+    // When the planner sees nothing within two turns: among the cells the
+    // hint would call promising take the one with the most layers in and
+    // round it. Ties rotate with the turn count so the bot does not turn one
+    // cell back and forth.
     bool bestPromisingCell(int& row, int& column) {
         const Board& board = screen_.board();
         const int cells = board.rows() * board.cols();
@@ -179,8 +243,12 @@ private:
     GameScreen& screen_;
     int mode_;
     int level_;
+    int thinkFrames_;
     uint32_t clock_ = 100000;
     int turnsTried_ = 0;
+    int lastRow_ = -1;
+    int lastColumn_ = -1;
+    int lastDirection_ = kClockwise;
     int32_t lastScore_ = 0;
     std::array<std::array<uint8_t, kMaxCells>, kMaxCells> fruitless_{};
 };
@@ -188,7 +256,7 @@ private:
 }  // namespace
 
 LevelCheckResult playLevel(GameScreen& screen, int mode, int level, const LevelCheckOptions& options) {
-    Bot bot(screen, mode, level);
+    Bot bot(screen, mode, level, mode == kArcadeMode ? options.arcadeThinkFrames : 1);
     return bot.play(options);
 }
 

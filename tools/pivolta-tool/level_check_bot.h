@@ -1,7 +1,10 @@
 #pragma once
 // A robot player for checking that every configured level can be played
 // through: it plays one level of one mode on a GameScreen with a virtual
-// clock, turning the hinted cell each time, and reports how it went.
+// clock, clicking the turns its planner picks (level_check_planner.h) with a
+// moment of thought between them, and reports how it went. It is a fair but
+// short-sighted player: a level it loses is worth playing by hand, not proof
+// that nobody can finish it.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -16,12 +19,16 @@ struct LevelCheckResult {
     int mode = 0;
     bool won = false;
     bool capped = false;  // stopped at the turn limit; counted as not won
+    const char* ending = "";  // how a lost level ended: "no moves", "out of turns", "time up"
     int turns = 0;
     int32_t score = 0;
+    int layersAtStart = 0;
+    int layersLeft = 0;  // how far from finished the level was when play stopped
 };
 
 struct LevelCheckOptions {
     int turnCap = 400;
+    int arcadeThinkFrames = 60;  // frames between turns in Arcade (about two seconds of thought)
     uint32_t seed = 12345;
 };
 
