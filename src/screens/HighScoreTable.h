@@ -13,10 +13,10 @@ struct HighScoreTable {
     static constexpr int rows = 10;
     static constexpr int nameBytes = 30;
 
-    int32_t scores[rows];
-    char names[rows][nameBytes];
-    int16_t lastInserted;
-    uint8_t reserved[2];
+    int32_t scores[rows]{};
+    char names[rows][nameBytes]{};
+    int16_t lastInserted = -1;  // a new table marks no row
+    uint8_t reserved[2]{};
 
     void reset();
     // A table that cannot be read gives the defaults; the mark stays either way.

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "config/ConfigFile.h"
 #include "config/GameParameters.h"
 #include "config/SettingsRecord.h"
 #include "game/InGameTips.h"
@@ -141,6 +142,23 @@ TEST_F(TipLayoutTest, LongTextWrapsBeforeTheWordThatWouldReachTheEdge) {
     }
     EXPECT_EQ(joined, text) << "every character lands on exactly one line";
     EXPECT_EQ(layout.linesPerPage, 70 / (font.getLineHeight() - 5));
+}
+
+// Only a tip's first page is ever shown, so every tip the game ships must fit
+// on one page in the shipped font.
+TEST_F(TipLayoutTest, EveryShippedTipFitsOnTheShownPage) {
+    ConfigFile config;
+    GameParameters params;
+    SettingsRecord settings{};
+    settings.setDefaults();
+    ASSERT_TRUE(loadGameConfiguration(PIVOLTA_TEST_DATA, config, params, settings));
+    ASSERT_GT(params.tipCount, 0);
+    for (int i = 0; i < params.tipCount; ++i) {
+        const std::string& text = params.tipMsg[size_t(i)];
+        const TipLayout layout = layOutTip(text.c_str(), font);
+        EXPECT_EQ(layout.pages, 1) << text;
+        EXPECT_LE(layout.lineCount[0], layout.linesPerPage) << text;
+    }
 }
 
 TEST_F(TipLayoutTest, LineFeedsBreakAndCodesTakeNoWidth) {

@@ -236,5 +236,16 @@ TEST_F(HighScoresFlowTest, ClosedAfterANameEntryTheTableShowsNoHighlightFromTheM
     ASSERT_TRUE(runUntil(ScreenState::PauseMenu));
 }
 
+TEST_F(HighScoresFlowTest, BeforeAnyNameEntryNoRowIsMarked) {
+    toPlaying();
+    EXPECT_EQ(manager->scores().lastInserted, -1);
+    manager->keyUp(vk::Escape);
+    ASSERT_TRUE(runUntil(ScreenState::PauseMenu));
+    click(100, 83 + 36 * 4 + 5);  // HIGH SCORES
+    ASSERT_TRUE(runUntil(ScreenState::Dialog));
+    for (int row = 0; row < HighScoreTable::rows; ++row)
+        EXPECT_EQ(manager->highScores().colourOfRow(row), HighScoresDialog::rowColour) << "row " << row;
+}
+
 }  // namespace
 }  // namespace screenstest

@@ -12,9 +12,9 @@
 namespace assetgen::art {
 namespace {
 
-constexpr int kPixelSize = 16;
-constexpr int kTopPadding = 1;     // room above the tallest accent
-constexpr int kBottomPadding = 1;  // room below the deepest descender
+constexpr int kPixelSize = 14;
+constexpr int kTopPadding = 2;     // room above the tallest accent
+constexpr int kBottomPadding = 2;  // room below the deepest descender
 constexpr int kGlyphGap = 1;
 constexpr int kMinWidth = kFontMetricsBytes;
 
@@ -56,7 +56,7 @@ void putU16(std::vector<uint8_t>& row, int offset, int value) {
 }  // namespace
 
 void paintProportionalFont(ImageSet& images) {
-    OwnedFace owned(Face::Sans);
+    OwnedFace owned(Face::SansBold);
     if (owned.face == nullptr) return;
     FT_Set_Pixel_Sizes(owned.face, 0, kPixelSize);
     const int ascent = int((owned.face->size->metrics.ascender + 63) >> 6);
