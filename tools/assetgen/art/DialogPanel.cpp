@@ -56,11 +56,13 @@ ArtImage shadowEdge(int width, int height, bool horizontal) {
     return canvas.toMasked();
 }
 
-ArtImage title(const char* words, double size) {
+// `lift` raises the words inside the picture, for a dialog with buttons
+// right under its title.
+ArtImage title(const char* words, double size, double lift = 0) {
     Canvas canvas(300, 40);
     cairo_t* cr = canvas.cr();
     const TextStyle style = fitted(cr, words, {Face::SerifBold, size, 0, Align::Centre}, 290);
-    drawGoldText(cr, words, 150, 20 + style.size * 0.36, style);
+    drawGoldText(cr, words, 150, 20 + style.size * 0.36 - lift, style);
     return canvas.toMasked();
 }
 
@@ -76,7 +78,7 @@ void paintDialogPanel(ImageSet& images) {
     images[267] = title("SELECT LEVEL", 28);
     images[268] = title("CHOOSE A GAME", 28);
     images[269] = title("GAME OVER", 28);
-    images[270] = title("HIGH SCORES", 28);
+    images[270] = title("HIGH SCORES", 26, 4);  // the mode plates sit just below
 }
 
 }  // namespace assetgen::art
