@@ -4,8 +4,14 @@
 
 namespace platform {
 
-// Writes a 24-bit picture (bytes blue, green, red; rows pitch bytes apart) as
-// an RGB PNG. False when the file cannot be written; a partial file is removed.
-bool writePng(const std::string& path, const uint8_t* bits, int pitch, int width, int height);
+// How the picture's pixels lie in memory: the game's 24-bit blue, green, red,
+// or 32-bit red, green, blue, alpha (alpha 255 opaque).
+enum class PngPixels { Bgr24, Rgba32 };
+
+// Writes a picture whose rows lie pitch bytes apart as a PNG (RGB or RGBA, as
+// the pixels are). False when the file cannot be written; a partial file is
+// removed.
+bool writePng(const std::string& path, const uint8_t* bits, int pitch, int width, int height,
+              PngPixels pixels = PngPixels::Bgr24);
 
 }  // namespace platform
