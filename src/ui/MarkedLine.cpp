@@ -55,8 +55,5 @@ void drawMarkedLine(const Font& font, const MarkupRules& rules, const char* line
     const uint32_t colour = textColour(code);
     if (markup.shadow) font.drawFaded(image, start + shadowOffset, y + shadowOffset, markup.text, textColour(0),
                                       shadowOpacity);
-    if (rules.drawing == LineDrawing::Into)
-        font.drawInto(image, start, y, markup.text, colour);
-    else
-        font.draw(image, start, y, markup.text, colour);
+    font.draw(image, start, y, markup.text, colour);
 }

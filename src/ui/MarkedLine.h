@@ -8,8 +8,7 @@
 // been read the text starts, even if it begins with another code.
 //
 // Each screen that shows such lines has its own rules (how many codes, the
-// shadow, drawing blended or into a sprite picture's planes); the variants
-// below name them.
+// shadow); the variants below name them.
 #include <cstdint>
 
 class Font;
@@ -25,21 +24,18 @@ inline constexpr int Right = 2;
 // whatever x the caller gives.
 inline constexpr int markedLineCentreX = 245;
 
-enum class LineDrawing : uint8_t {
-    Blend,  // Font::draw into the colour pixels
-    Into,   // Font::drawInto, ink and coverage into both planes
-};
-
 struct MarkupRules {
     int maxCodes = 2;
     bool shadowCode = false;  // "#s" is a code (else it is text)
-    LineDrawing drawing = LineDrawing::Blend;
 };
 
-inline constexpr MarkupRules aboutScreenMarkup{2, false, LineDrawing::Blend};
-inline constexpr MarkupRules tipBoxMarkup{2, false, LineDrawing::Into};
-inline constexpr MarkupRules helpScreenMarkup{3, true, LineDrawing::Blend};
-inline constexpr MarkupRules highScoreMarkup{2, false, LineDrawing::Blend};
+inline constexpr MarkupRules aboutScreenMarkup{2, false};
+// The tip box is filled opaque before its text goes in. Its text is blended
+// like the dialogs' text: writing the glyphs' coverage into its mask would
+// punch the letters' soft edges through to the board below.
+inline constexpr MarkupRules tipBoxMarkup{2, false};
+inline constexpr MarkupRules helpScreenMarkup{3, true};
+inline constexpr MarkupRules highScoreMarkup{2, false};
 
 struct LineMarkup {
     int align = TextAlign::Left;

@@ -9,6 +9,7 @@
 #include "game/InGameTips.h"
 #include "res/BitmapStore.h"
 #include "ui/Font.h"
+#include "ui/TextColours.h"
 
 namespace {
 
@@ -200,16 +201,19 @@ TEST_F(TipLayoutTest, ShownTipIsDrawnIntoAnOpaquePanel) {
     EXPECT_EQ(tips.panel.x.toInt(), 305);
     EXPECT_EQ(tips.panel.y.toInt(), 436);
     int inked = 0;
+    int blended = 0;
     const uint8_t* px = pixelData(*panel);
     for (int i = 0; i < 480 * 80; ++i) {
         const uint32_t colour = px[3 * i] | (px[3 * i + 1] << 8) | (px[3 * i + 2] << 16);
         inked += colour != InGameTips::kPanelColour;
-        // Left of the text the panel is filled solid.
-        if (i % 480 < 30) {
-            ASSERT_EQ(maskData(*panel)[i], 0) << "pixel " << i;
-        }
+        blended += colour != InGameTips::kPanelColour && colour != textColour(0) && colour != textColour(1) &&
+                   colour != textColour(2);
+        // The whole panel stays solid, letters' soft edges included, so the
+        // board never shows through the text.
+        ASSERT_EQ(maskData(*panel)[i], 0) << "pixel " << i;
     }
     EXPECT_GT(inked, 20) << "the text was drawn";
+    EXPECT_GT(blended, 0) << "soft letter edges are mixed with the panel colour";
 }
 
 }  // namespace

@@ -99,9 +99,9 @@ TEST_F(MarkedLineDrawing, HelpShadowIsBlackAtOpacity100TwoPixelsDownRight) {
     EXPECT_EQ(pixelAt(*target, 15, 1), grey);
 }
 
-TEST_F(MarkedLineDrawing, TipBoxWritesIntoBothPlanes) {
+TEST_F(MarkedLineDrawing, TipBoxInksTheColoursAndLeavesTheMaskToThePanel) {
     drawTipLine(font, "#1a", *target, TextAlign::Left, 0, 0, 0);
     EXPECT_EQ(pixelAt(*target, 1, 0), 0xFFFFFFu);
-    EXPECT_EQ(maskAt(*target, 1, 0), 0);
+    EXPECT_EQ(maskAt(*target, 1, 0), 255) << "the letters must not change the panel's transparency";
     EXPECT_EQ(maskAt(*target, 0, 0), 255);
 }
