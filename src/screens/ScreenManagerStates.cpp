@@ -399,6 +399,9 @@ void ScreenManager::askForNameOrChooseMode() {
         switchState(ScreenState::ScoreEntryOpening);
         return;
     }
+    // The finished game is over whatever its score: the mode selection must
+    // not offer to go back to it, and quitting now must not save it.
+    game_->clearGameInProgress();
     menuChoice_ = MenuChoice::NewGame;
     switchState(ScreenState::ModeSelectOpening);
 }

@@ -86,6 +86,32 @@ TEST_F(EndTest, ScoreOfZeroNeverQualifies) {
     EXPECT_FALSE(std::filesystem::exists(saveDir.path() / "005000.bin"));
 }
 
+// A finished game that does not enter the table must be over too: no way back
+// to its dead board from the mode selection, and nothing saved for CONTINUE.
+TEST_F(EndTest, FinishedGameOutsideTheTableLeavesNoGameToGoBackTo) {
+    const struct {
+        int result;
+        uint8_t dialogState;
+    } cases[] = {{GameOutcome::NoMoreMoves, GameOver}, {GameOutcome::AllLevelsDone, GameComplete}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.result);
+        manager.reset();
+        sprites = SpriteList{4000};
+        settings.saveOnExit = 1;
+        toPlaying();
+        game->end(c.result, 0);
+        ASSERT_TRUE(runUntil(c.dialogState));
+        if (c.dialogState == GameOver)
+            click(660, 330);  // FINISH
+        else
+            manager->keyUp(13);
+        ASSERT_TRUE(runUntil(ModeSelect));
+        EXPECT_FALSE(game->gameInProgress());
+        EXPECT_EQ(manager->modeSelect().backButton().state, 0);
+        EXPECT_EQ(manager->modeSelect().continueButton().state, 0);
+    }
+}
+
 TEST_F(EndTest, GameCompleteAnswersByKeyAndLeadsOnLikeGameOver) {
     toPlaying();
     game->end(GameOutcome::AllLevelsDone, 0);
