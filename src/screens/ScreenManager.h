@@ -42,7 +42,6 @@
 #include "screens/ModeSelectDialog.h"
 #include "screens/OptionsDialog.h"
 #include "screens/PauseMenu.h"
-#include "screens/PlainDialog.h"
 #include "screens/ScoreEntryDialog.h"
 #include "screens/ScreenEvents.h"
 #include "screens/ScreenState.h"

@@ -5,7 +5,7 @@
 #include "gfx/ImageSource.h"
 #include "screens/GameOverDialog.h"
 #include "screens/ModeSelectDialog.h"
-#include "screens/PlainDialog.h"
+#include "MinimalDialog.h"
 #include "ui/StoreImages.h"
 #include "screens/TipsDialog.h"
 
@@ -38,7 +38,7 @@ TEST_F(DialogTest, SlidesFifteenPixelsATickAndSnapsToItsFinalTop) {
     } cases[] = {{-239, 25}, {-149, 31}, {-10, 40}, {-329, 19}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.finalTop);
-        PlainDialog dialog(c.finalTop, c.finalTop + 559);
+        MinimalDialog dialog(c.finalTop, c.finalTop + 559);
         dialog.build(context);
         EXPECT_EQ(dialog.state(), DialogState::Closed);
         EXPECT_FALSE(dialog.panelSprite().visible);
