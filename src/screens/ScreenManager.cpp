@@ -171,7 +171,8 @@ void ScreenManager::buildLabels() {
     scoreLabel_->setMode(CaptionMode::Shown);
     levelLabel_->registerSprites(list);
     levelLabel_->moveTo(Fixed::fromInt(212), Fixed::fromInt(568));
-    levelLabel_->setNumber(game_->level(), &textStyle_);
+    // Counted from 1 as in play: the level a continued game would resume at.
+    levelLabel_->setNumber(game_->level() + 1, &textStyle_);
     levelLabel_->setMode(CaptionMode::Shown);
 }
 

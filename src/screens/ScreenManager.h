@@ -130,6 +130,8 @@ public:
     PhotoPanel& photoPanel() const { return *photoPanel_; }
     const SidePanel& sidePanel() const { return sidePanel_; }
     const PauseMenu& pauseMenu() const { return pauseMenu_; }
+    const Caption& levelLabel() const { return *levelLabel_; }
+    const TextStyle& textStyle() const { return textStyle_; }
     ModeSelectDialog& modeSelect() { return modeSelect_; }
     TipsDialog& tips() { return tips_; }
     GameOverDialog& gameOver() { return gameOver_; }

@@ -4,6 +4,8 @@
 #include "ScreensTestSupport.h"
 
 #include "screens/PhotoPanel.h"
+#include "ui/Caption.h"
+#include "ui/TextStyle.h"
 
 namespace screenstest {
 namespace {
@@ -97,6 +99,14 @@ TEST_F(StartTest, BuildHandsTheGameItsFontSpritesAndPhotoPanel) {
     EXPECT_GE(manager->dialogCanvasId(), storePictureCount);
     EXPECT_NE(manager->photoCanvasId(), manager->dialogCanvasId());
     EXPECT_NE(manager->tipCanvasId(), -1);
+}
+
+// The side panel counts levels from 1, as in play, from the very first frame.
+TEST_F(StartTest, LevelLabelCountsFromOneBeforeAnyGame) {
+    start();
+    const Caption& label = manager->levelLabel();
+    ASSERT_EQ(label.used(), 1);
+    EXPECT_EQ(label.character(0).frame.toInt(), manager->textStyle().glyphImage('1'));
 }
 
 TEST_F(StartTest, ClicksWhileTheModeDialogSlidesAreIgnored) {
