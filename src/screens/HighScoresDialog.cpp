@@ -1,5 +1,6 @@
 #include "screens/HighScoresDialog.h"
 
+#include <cstring>
 #include <utility>
 
 #include "config/SettingsRecord.h"
@@ -63,13 +64,29 @@ void HighScoresDialog::drawContent(Image& canvas) {
     if (table_ == nullptr) return;
     int y = firstRowY;
     for (int row = 0; row < HighScoreTable::rows; ++row) {
-        const int colour = colourOfRow(row);
-        drawHighScoreLine(font_, table_->names[row], canvas, TextAlign::Left, colour, nameX, y);
-        char score[16];
-        scoreText(table_->scores[row], score, sizeof score);
-        drawHighScoreLine(font_, score, canvas, TextAlign::Right, colour, scoreRightX, y);
+        drawRow(canvas, row, y);
         y += font_.getLineHeight() - rowOverlap;
     }
+}
+
+void HighScoresDialog::drawRow(Image& canvas, int row, int y) const {
+    const int colour = colourOfRow(row);
+    char score[16];
+    scoreText(table_->scores[row], score, sizeof score);
+    char name[HighScoreTable::nameBytes + 1];
+    fittedName(font_, table_->names[row], font_.measure(score), name, sizeof name);
+    drawHighScoreLine(font_, name, canvas, TextAlign::Left, colour, nameX, y);
+    drawHighScoreLine(font_, score, canvas, TextAlign::Right, colour, scoreRightX, y);
+}
+
+void HighScoresDialog::fittedName(const Font& font, const char* name, int scoreWidth, char* out, int capacity) {
+    textCopy(out, std::size_t(capacity), name);
+    const LineMarkup markup = readLineMarkup(out, highScoreMarkup, TextAlign::Left, rowColour);
+    const int room = scoreRightX - scoreWidth - nameGap - nameX;
+    const int textLength = int(std::strlen(markup.text));
+    int kept = textLength;
+    while (kept > 0 && font.measurePrefix(markup.text, kept) > room) --kept;
+    out[(markup.text - out) + kept] = '\0';
 }
 
 bool HighScoresDialog::press(int x, int y) { return standardPress(x, y); }

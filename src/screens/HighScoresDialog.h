@@ -43,6 +43,10 @@ public:
     static void scoreText(int32_t score, char* out, int capacity);
     // The colour code a row is drawn in.
     int colourOfRow(int row) const;
+    // The name as the row shows it: cut, after its markup codes, to the
+    // characters that end at least nameGap pixels before the score begins.
+    static void fittedName(const Font& font, const char* name, int scoreWidth, char* out, int capacity);
+    static constexpr int nameGap = 12;
 
 protected:
     void setUpButtons() override;
@@ -55,6 +59,7 @@ protected:
 private:
     void showMode(int mode);
     void clearMark();
+    void drawRow(Image& canvas, int row, int y) const;
 
     PlateButton buttons_[ButtonTotal];
     HighScoreTable* table_ = nullptr;

@@ -210,7 +210,7 @@ const uint32_t* LevelSelectDialog::rampOf(int colour) const {
 }
 
 void LevelSelectDialog::drawContent(Image& canvas) {
-    blendCentred(canvas, titleImage, 268);
+    blendCentred(canvas, titleImage, titleY);
     drawLevelText(canvas);
     drawPreview(canvas);
 }

@@ -43,6 +43,7 @@ public:
     static constexpr int prevX = 363, arrowY = 300;
     static constexpr int nextX = 543;
     static constexpr int titleImage = 267;
+    static constexpr int titleY = 268;
     static constexpr int cellImage = 651;
     static constexpr int plainBodyImage = 635;
     static constexpr int framedBodyImage = 639;

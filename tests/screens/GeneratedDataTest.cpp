@@ -3,6 +3,14 @@
 // the real sizes and hit areas.
 #include "ScreensTestSupport.h"
 
+#include <algorithm>
+
+#include "screens/AboutDialog.h"
+#include "screens/HighScoresDialog.h"
+#include "screens/LevelSelectDialog.h"
+#include "ui/Font.h"
+#include "ui/MarkedLine.h"
+
 namespace screenstest {
 namespace {
 
@@ -41,6 +49,48 @@ TEST_F(GeneratedDataTest, RunsFromTheOpeningPictureToThePauseMenu) {
     click(249, 383);  // the turn-direction toggle
     frames(1);
     EXPECT_EQ(game->leftDirection, 0);
+}
+
+// Lowest row of a masked picture that shows anything; -1 when none does.
+int lowestInkRow(const Image& image) {
+    for (int y = image.height - 1; y >= 0; --y)
+        for (int x = 0; x < image.width; ++x)
+            if (maskData(image)[std::size_t(y) * std::size_t(image.width) + std::size_t(x)] < 250) return y;
+    return -1;
+}
+
+// First row of ink of a dialog text line drawn at y 0.
+int textInkTop(const Font& font, const char* line) {
+    auto page = newImage(491, 40, 0, DrawMode::Opaque);
+    std::fill_n(pixelData(*page), colourBufferSize(491, 40), uint8_t(0xFF));
+    drawAboutLine(font, line, *page, TextAlign::Left, 0, 20, 0);
+    for (int y = 0; y < page->height; ++y)
+        for (int x = 0; x < rowBytes(*page); ++x)
+            if (pixelData(*page)[std::size_t(y) * std::size_t(rowBytes(*page)) + std::size_t(x)] < 0x80) return y;
+    return page->height;
+}
+
+// The dialogs' pictures fit their places: a clear row at least between a
+// title and what stands below it, and the high-score mode plate sits between title and first row.
+TEST_F(GeneratedDataTest, DialogTitlesAndPlatesLeaveTheirNeighboursClear) {
+    Font font;
+    font.initWithHalfLineSpace(store->image(0));
+    ASSERT_TRUE(font.ready());
+    const int rowInkTop = textInkTop(font, "WAMPyg");
+
+    const int scoresTitleBottom = HighScoresDialog::titleY + lowestInkRow(*store->image(HighScoresDialog::titleImage));
+    constexpr int plateTop = 60 - HighScoresDialog::topWhenOpen;  // the plate's place, in panel rows
+    const int plateBottom = plateTop + store->image(229)->height - 1;
+    EXPECT_LT(scoresTitleBottom + 1, plateTop);
+    EXPECT_EQ(store->image(226)->height, store->image(229)->height);
+    EXPECT_LT(plateBottom + 1, HighScoresDialog::firstRowY + rowInkTop);
+
+    const int aboutTitleBottom = AboutDialog::titleY + lowestInkRow(*store->image(AboutDialog::titleImage));
+    EXPECT_LT(aboutTitleBottom + 1, AboutDialog::firstLineY + rowInkTop);
+
+    // A 12 x 12 preview's first row of cells starts at panel row 298.
+    const int levelTitleBottom = LevelSelectDialog::titleY + lowestInkRow(*store->image(LevelSelectDialog::titleImage));
+    EXPECT_LT(levelTitleBottom + 1, 298);
 }
 
 }  // namespace

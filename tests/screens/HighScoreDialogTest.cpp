@@ -249,3 +249,39 @@ TEST_F(HighScoresFlowTest, BeforeAnyNameEntryNoRowIsMarked) {
 
 }  // namespace
 }  // namespace screenstest
+
+namespace screenstest {
+namespace {
+
+// A name as wide as the row is cut before the score column, whatever its
+// markup; a name that fits is drawn as it stands.
+TEST(HighScoreNameTest, LongNamesAreCutBeforeTheScoreColumn) {
+    uitest::FontPicture picture{10, 4};
+    picture.addGlyph('W', 0, 20, 0, 0);
+    picture.addGlyph('a', 0, 5, 0, 0);
+    Font font;
+    font.initWithHalfLineSpace(picture.image());
+    const std::string widest(29, 'W');
+    // Room for the name: 461 - score width - 12 - 30.
+    const struct {
+        std::string name;
+        int scoreWidth;
+        std::string shown;
+    } cases[] = {
+        {"WWa", 40, "WWa"},
+        {"", 40, ""},
+        {widest, 40, std::string(18, 'W')},          // 379 pixels of room: 18 × 20
+        {widest, 100, std::string(15, 'W')},         // 319: 15 × 20
+        {"#1" + widest, 40, "#1" + std::string(18, 'W')},  // codes are kept and take no room
+        {"#>#2" + widest, 40, "#>#2" + std::string(18, 'W')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name + " / " + std::to_string(c.scoreWidth));
+        char shown[HighScoreTable::nameBytes + 1];
+        HighScoresDialog::fittedName(font, c.name.c_str(), c.scoreWidth, shown, sizeof shown);
+        EXPECT_EQ(std::string(shown), c.shown);
+    }
+}
+
+}  // namespace
+}  // namespace screenstest

@@ -44,5 +44,26 @@ PY
   run "$work/level.shots" "$work/level"
 done
 
+# The dialogs at their fullest: the last (12 x 12) level reached, and a
+# high-score table whose first row holds the widest name and a nine-digit score.
+python3 - "$work/settings.raw" "$work/fullest.raw" "$work/scores.raw" <<'PY' || exit 1
+import struct, sys
+record = bytearray(open(sys.argv[1], 'rb').read())
+record[16:24] = struct.pack('<4h', 47, 47, 47, 47)
+record[14] = 0
+open(sys.argv[2], 'wb').write(record)
+table = bytearray(344)
+names = [b'W' * 29] + [b'Empty'] * 9
+struct.pack_into('<10i', table, 0, 999999999, *([0] * 9))
+for row, name in enumerate(names):
+    table[40 + 30 * row:40 + 30 * row + len(name)] = name
+struct.pack_into('<h', table, 340, -1)
+open(sys.argv[3], 'wb').write(table)
+PY
+rm -rf "$work/fullest" && mkdir -p "$work/fullest"
+"$tool" save-encode 0 "$work/fullest.raw" "$work/fullest/000000.bin" || exit 1
+"$tool" save-encode 5000 "$work/scores.raw" "$work/fullest/005000.bin" || exit 1
+run "$here/fullest_dialogs.shots" "$work/fullest"
+
 python3 "$here/photo_contact_sheet.py" "$tool" "$data" "$out/photos-contact-sheet.png" || exit 1
 ls "$out"

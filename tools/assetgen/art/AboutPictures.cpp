@@ -17,9 +17,11 @@ ArtImage logo() {
     cairo_t* cr = canvas.cr();
     const uint32_t colours4[4] = {gameColour(6), gameColour(1), gameColour(0), gameColour(7)};
     const int layers[4] = {0, 0, 0, 0};
-    paintColouredCell(cr, 52, 3, 34, colours4, layers);
-    paintColouredCell(cr, 214, 3, 34, colours4, layers);
-    drawGoldText(cr, "Pivolta", 150, 31, {Face::SerifBoldItalic, 32, 0, Align::Centre});
+    // Everything within the top 30 rows: the first text line starts 32 rows
+    // below the logo's top.
+    paintColouredCell(cr, 62, 2, 27, colours4, layers);
+    paintColouredCell(cr, 211, 2, 27, colours4, layers);
+    drawGoldText(cr, "Pivolta", 150, 24, {Face::SerifBoldItalic, 27, 0, Align::Centre});
     return canvas.toMasked();
 }
 

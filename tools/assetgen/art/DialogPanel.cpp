@@ -75,10 +75,10 @@ void paintDialogPanel(ImageSet& images) {
     images[260] = title("OPTIONS", 28);
     images[263] = title("NEW HIGH SCORE", 26);
     images[264] = title("RULES", 28);
-    images[267] = title("SELECT LEVEL", 28);
+    images[267] = title("SELECT LEVEL", 24, 5);  // the 12 x 12 preview starts just below
     images[268] = title("CHOOSE A GAME", 28);
     images[269] = title("GAME OVER", 28);
-    images[270] = title("HIGH SCORES", 26, 4);  // the mode plates sit just below
+    images[270] = title("HIGH SCORES", 24, 6);  // the mode plates sit just below
 }
 
 }  // namespace assetgen::art

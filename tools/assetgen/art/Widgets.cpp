@@ -9,8 +9,11 @@
 namespace assetgen::art {
 namespace {
 
-constexpr int kPlateHeight = 32;
+// Low enough that the high-score table's mode plate, between the title and
+// the first row, leaves both clear.
+constexpr int kPlateHeight = 22;
 constexpr int kCapWidth = 14;
+constexpr double kCaptionBaseline = 16;
 
 enum class PlateState { Normal, Pressed, Third };
 
@@ -59,7 +62,7 @@ ArtImage cap(bool left) {
 }
 
 ArtImage caption(const char* word, PlateState state) {
-    const TextStyle style{Face::SerifBold, 15, 0, Align::Centre};
+    const TextStyle style{Face::SerifBold, 14, 0, Align::Centre};
     double w = 0;
     {
         Canvas probe(1, 1);
@@ -80,9 +83,9 @@ ArtImage caption(const char* word, PlateState state) {
     const double dy = state == PlateState::Pressed ? 1 : 0;
     TextStyle ink = style;
     ink.colour = 0xFFF4D0;
-    drawText(cr, word, width / 2.0, 21.5 + dy + 0.8, ink);
+    drawText(cr, word, width / 2.0, kCaptionBaseline + dy + 0.8, ink);
     ink.colour = state == PlateState::Pressed ? 0x2A1804 : 0x4A2A08;
-    drawText(cr, word, width / 2.0, 21.5 + dy, ink);
+    drawText(cr, word, width / 2.0, kCaptionBaseline + dy, ink);
     return canvas.toOpaque();
 }
 
