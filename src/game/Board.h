@@ -72,6 +72,9 @@ public:
     // The whole board shown (played cells by the visibility rule) or hidden
     // (every stored cell), as when a dialog covers it.
     void showTriangles(bool visible);
+    // Nothing of the board left on screen, triangles nor cell squares, as
+    // after the cells vanished at the end of a level.
+    void hideCells();
     void retintPlayed();
     // A restored game: every played cell goes back to its place with the
     // active flag and layers it was saved with, then shows its content.

@@ -74,6 +74,14 @@ void Board::showTriangles(bool visible) {
         for (int c = 0; c < size_; ++c) applyVisibility(cellAt(r, c));
 }
 
+void Board::hideCells() {
+    for (int r = 0; r < kStoredRows; ++r)
+        for (int c = 0; c < kStoredColumns; ++c) {
+            hideTriangles(cellAt(r, c));
+            cellAt(r, c).background.visible = 0;
+        }
+}
+
 void Board::retintPlayed() {
     for (int r = 0; r < size_; ++r)
         for (int c = 0; c < size_; ++c) retint(cellAt(r, c));

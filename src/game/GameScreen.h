@@ -157,6 +157,8 @@ private:
     int photoOfLevel() const;
     int modeIndex() const;
     bool runMatchSearch();
+    bool refillBoard();
+    void bringBackLevelColours();
     void play(int sound);
     uint32_t now() const;
     void syncRecordFromBoard();
@@ -205,6 +207,10 @@ private:
     bool suppressCaptionSound_ = false;
     bool photoReloadPending_ = false;
     bool endReported_ = false;
+    // Set when the last removal took every colour in play off the board.
+    bool everyColourLeft_ = false;
+    // Refills drawn from a single colour since the board last came to rest.
+    int oneColourRefills_ = 0;
     bool firstUpdateTaken_ = false;
     uint32_t firstUpdateTick_ = 0;
 };

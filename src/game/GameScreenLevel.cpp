@@ -17,6 +17,7 @@ void GameScreen::resetGame() {
     completed_->setMode(CaptionMode::Hidden);
     record_.clicked = 0;
     endReported_ = false;
+    oneColourRefills_ = 0;
 }
 
 void GameScreen::newGame(int mode) {
@@ -70,6 +71,7 @@ void GameScreen::buildLevel() {
     record_.reserved36 = record_.total > 0 ? (100 << 8) / record_.total : 0;
     effects_.levelLoaded(record_.sizeClass);
     lowFlag_ = false;
+    oneColourRefills_ = 0;
     startLevelState();
     colourBoard(board_, random_, definition_.numBows);
 }
@@ -119,6 +121,7 @@ void GameScreen::layerPeeled() {
 }
 
 void GameScreen::coloursLeft(int count) {
+    if (count >= board_.colours.count) everyColourLeft_ = true;
     Score rules;
     rules.value = record_.score;
     rules.colourBonus(count);
@@ -142,7 +145,29 @@ void GameScreen::groupRemoved(int size) {
 }
 
 bool GameScreen::runMatchSearch() {
+    everyColourLeft_ = false;
     if (!search_.findMatches()) return false;
+    // Clearing the board of every colour in play earns its bonus, and then
+    // the level's colours are dealt again: there is nothing else to draw from.
+    if (everyColourLeft_) bringBackLevelColours();
     play(search_.layerHit() ? GameSound::LayerMatch : GameSound::Match);
     return true;
 }
+
+// The bonus for clearing all other colours off the board is that only the
+// one left is drawn for new triangles. But one-colour triangles match one
+// another at once, and holes can keep a pocket of that colour on the board
+// for good, so the cascade could go on for ever: after two one-colour
+// refills without the board coming to rest the level's colours come back.
+bool GameScreen::refillBoard() {
+    bool oneColour = board_.colours.count < 2;
+    if (oneColour && oneColourRefills_ >= 2) {
+        bringBackLevelColours();
+        oneColour = false;
+    }
+    const bool placed = falling_.refill();
+    if (placed && oneColour) ++oneColourRefills_;
+    return placed;
+}
+
+void GameScreen::bringBackLevelColours() { board_.colours.reset(levelColourCount(record_.numColors)); }

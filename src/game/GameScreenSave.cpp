@@ -11,7 +11,15 @@ namespace {
 constexpr int kFlagBytes = 1 + Board::kStoredCells;
 constexpr int kTriangleBytes = Board::kStoredCells * kPositions;
 
-bool isKnownState(uint8_t value) { return value <= uint8_t(GameState::NewGame) && value != 6; }
+// A state byte the game can go on from. Idle waits for nothing, so a game
+// saved in it (or in a state that does not exist) comes back in Playing.
+bool canGoOnFrom(uint8_t value) {
+    return value <= uint8_t(GameState::NewGame) && value != 6 && value != uint8_t(GameState::Idle);
+}
+
+bool inLevelCompleteShow(GameState s) {
+    return uint8_t(s) >= uint8_t(GameState::LevelCompleted) && uint8_t(s) <= uint8_t(GameState::LevelCaptionOut);
+}
 
 int16_t clampIndex(int16_t value, int size) { return int16_t(std::clamp<int>(value, -1, size - 1)); }
 
@@ -67,7 +75,7 @@ bool GameScreen::readSavedBoard(int firstFile) {
         !readSaveFile(saveFolder_, firstFile + 2, colours, sizeof colours) ||
         !readSaveFile(saveFolder_, firstFile + 3, layers, sizeof layers))
         return false;
-    state_ = isKnownState(flags[0]) ? GameState(flags[0]) : GameState::Playing;
+    state_ = canGoOnFrom(flags[0]) ? GameState(flags[0]) : GameState::Playing;
     int i = 0;
     for (int r = 0; r < Board::kStoredRows; ++r)
         for (int c = 0; c < Board::kStoredColumns; ++c) {
@@ -90,9 +98,11 @@ void GameScreen::takeBoardFromRecord() {
     record_.size = record_.rows = record_.cols = int16_t(board_.size());
     record_.level = int16_t(std::max<int>(record_.level, 0));
     record_.mode = int16_t(record_.mode == kArcadeMode ? kArcadeMode : kStrategyMode);
+    record_.numColors = int16_t(levelColourCount(record_.numColors));
     const int size = board_.size();
-    board_.colours.count = int16_t(std::clamp<int>(record_.colourCount, 0, 4));
-    for (int k = 0; k < 4; ++k) board_.colours.entries[k] = int8_t(std::clamp<int>(record_.colourList[k], 0, 4));
+    board_.colours.count = record_.colourCount;
+    std::copy(std::begin(record_.colourList), std::end(record_.colourList), board_.colours.entries);
+    board_.colours.keepLevelColours(record_.numColors);
     CheckArea& area = board_.checkArea;
     area.checkRow = clampIndex(record_.checkRow, size);
     area.checkColumn = clampIndex(record_.checkColumn, size);
@@ -129,8 +139,10 @@ bool GameScreen::restoreGame(int firstFile) {
     effects_.levelLoaded(record_.sizeClass);
     tips_.reset();
     suppressCaptionSound_ = true;
-    const int s = int(state_);
-    if (s >= int(GameState::LevelCompleted) && s <= int(GameState::LevelCaptionOut)) {
+    if (inLevelCompleteShow(state_)) {
+        // The show had already taken the finished level's cells away; the
+        // next level's caption comes in over an empty board.
+        board_.hideCells();
         indicator_.set(0);
         indicator_.redraw();
         enterState(GameState::LevelCaptionIn);

@@ -38,6 +38,7 @@ void GameScreen::enterState(GameState s) {
         congratulations_->setMode(CaptionMode::ComingIn);
         break;
     }
+    case GameState::Checking: oneColourRefills_ = 0; break;  // the board is at rest
     case GameState::LevelCaptionShown: stateStamp_ = now(); break;
     case GameState::LevelCaptionOut: congratulations_->setMode(CaptionMode::GoingOut); break;
     case GameState::NextLevel:
@@ -85,7 +86,7 @@ void GameScreen::enterTurnEnded() {
     }
     if (runMatchSearch()) enterState(GameState::Removing);
     else if (falling_.settle()) enterState(GameState::Falling);
-    else if (falling_.refill()) enterState(GameState::Refilling);
+    else if (refillBoard()) enterState(GameState::Refilling);
 }
 
 void GameScreen::enterLevelCompleted() {
@@ -188,7 +189,7 @@ void GameScreen::runStateFrame() {
         if (falling_.settle()) {
             enterState(GameState::Falling);
         } else {
-            falling_.refill();
+            refillBoard();
             enterState(GameState::Refilling);
         }
         break;
@@ -199,7 +200,7 @@ void GameScreen::runStateFrame() {
         } else if (falling_.settle()) {
             enterState(GameState::Falling);
         } else {
-            falling_.refill();
+            refillBoard();
             enterState(GameState::Refilling);
         }
         break;

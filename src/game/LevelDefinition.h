@@ -34,6 +34,10 @@ struct LevelDefinition {
     int cellValue(int row, int column) const;
 };
 
+// The colours a level plays with, 2..4: one colour could never be dealt
+// without three of a kind in a cell, and there are only four.
+inline int levelColourCount(int numColors) { return numColors < 2 ? 2 : numColors > 4 ? 4 : numColors; }
+
 inline constexpr int kStrategyMode = 0;
 inline constexpr int kArcadeMode = 1;
 

@@ -4,7 +4,7 @@
 
 
 bool sanitizeLevel(LevelDefinition& level) {
-    level.numColors = int16_t(std::clamp<int>(level.numColors, 2, 4));
+    level.numColors = int16_t(levelColourCount(level.numColors));
     if (sizeClassForSize(level.size) >= 0) return true;
     level.size = boardGeometry(0).size;
     level.field.assign(size_t(level.size) * size_t(level.size), kHole);
@@ -27,6 +27,6 @@ int32_t loadLevel(Board& board, const LevelDefinition& level) {
 }
 
 void startLevel(Board& board, const LevelDefinition& level) {
-    board.colours.reset(std::clamp<int>(level.numColors, 2, 4));
+    board.colours.reset(levelColourCount(level.numColors));
     board.checkArea.reset();
 }

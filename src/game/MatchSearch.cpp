@@ -121,7 +121,8 @@ bool MatchSearch::colourOnBoard(int colour) const {
 
 // When every colour leaves at once the list keeps its first entry, so new
 // triangles still have a colour to take (an empty list has nothing to draw
-// from); the bonus is earned all the same.
+// from); the bonus is earned all the same. The game screen, which knows the
+// level, then deals the level's colours again.
 void MatchSearch::pruneColours() {
     ColourList& list = board_.colours;
     const int n = list.count;

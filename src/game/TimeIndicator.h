@@ -4,6 +4,7 @@
 // when it is empty. Its colour turns from green to yellow to red as it falls.
 #include <cstdint>
 
+#include "game/ScoreArithmetic.h"
 #include "gfx/ColourRamp.h"
 #include "gfx/Sprite.h"
 
@@ -20,7 +21,8 @@ public:
     // base is the game's indicatorBase (the maximum is base * 100); a base
     // below 1 counts as 1 so no rule divides by zero.
     void setUp(int32_t base, int32_t start, int32_t decrement, int32_t period);
-    // One period step: every `period` calls the value drops by `decrement`.
+    // One period step: every `period` calls the value drops by `decrement`
+    // (a period of 0 means 65536 calls).
     void tick();
     void add(int32_t amount);
     int32_t subtract(int32_t amount);
@@ -31,7 +33,7 @@ public:
 
     int32_t value() const { return value_; }
     int32_t base() const { return base_; }
-    int32_t maximum() const { return base_ * 100; }
+    int32_t maximum() const { return saturated(int64_t(base_) * 100); }
     bool isFull() const { return value_ == maximum(); }
     int litSegments() const;
     Colour colour() const;

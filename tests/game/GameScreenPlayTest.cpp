@@ -1,7 +1,11 @@
 #include "GameScreenTestFixture.h"
 
+#include "config/SaveFile.h"
+
 namespace gamescreentest {
 namespace {
+
+constexpr int kSaveFile = 1000;
 
 // Cell (2, 2) with three 1s whose clockwise turn puts a 1 on its left,
 // beside the 1s of (2, 1): a group of six. Far from it, (5, 4) keeps the
@@ -141,6 +145,74 @@ TEST_F(GameScreenTest, LevelWithoutLayersCompletesAfterTheFirstRefill) {
     EXPECT_EQ(countSound(GameSound::Match), 1);
     EXPECT_GE(screen->score(), 21) << "a group of six";
     EXPECT_EQ(screen->level(), 1) << "the level advanced on completion";
+}
+
+// A two-colour board with its only 1s in the cell that is turned: the turn
+// removes them, so colour 1 leaves the board and the score doubles. From then
+// on new triangles are all 2s, which match again and again. The cascade must
+// still end: on an open board every colour soon leaves (the level's colours
+// come back); on a board where holes keep a pocket of 2s that never matches,
+// the level's colours come back after two one-colour refills.
+TEST_F(GameScreenTest, ClearingTheLastOfAColourDoublesTheScoreAndTheCascadeEnds) {
+    struct Case {
+        const char* name;
+        const char* rows;
+        int turnRow, turnColumn;
+    };
+    const Case cases[] = {
+        {"open board",
+         "2222 2222 2222 2222 2222 2222\n"
+         "2222 2222 2222 2222 2222 2222\n"
+         "2222 2222 1111 2222 2222 2222\n"
+         "2222 2222 2222 2222 2222 2222\n"
+         "2222 2222 2222 2222 2222 2222\n"
+         "2222 2222 2222 2222 2222 2222\n",
+         2, 2},
+        // (5, 0) holds three 2s between holes: they touch nothing else and
+        // the refill only ever adds its top.
+        {"pocket between holes",
+         "..../.... ..../.... 2222 2222 2222 2222\n"
+         "..../.... ..../.... 2222 2222 2222 2222\n"
+         "..../.... ..../.... 2222 1111 2222 2222\n"
+         "..../.... ..../.... 2222 2222 2222 2222\n"
+         "..../.... ..../.... 2222 2222 2222 2222\n"
+         "0202/0000 ..../.... 2222 2222 2222 2222\n",
+         2, 3},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        useTestLevels(*screen, 900, 12, 800, 4, 2);
+        startGame(kStrategyMode);
+        ASSERT_EQ(screen->record().numColors, 2);
+        setBoard(k.rows);
+        screen->board().colours.reset(2);
+        // The bonus doubles the score before the group's own points are
+        // added, so the game goes on from a saved score of 300.
+        ASSERT_TRUE(screen->saveGame(kSaveFile));
+        GameRecord record{};
+        ASSERT_TRUE(readSaveFile(saves, kSaveFile, &record, sizeof record));
+        record.score = 300;
+        ASSERT_TRUE(writeSaveFile(saves, kSaveFile, &record, sizeof record));
+        ASSERT_TRUE(screen->restoreGame(kSaveFile));
+        screen->resume();
+
+        ASSERT_TRUE(clickCell(k.turnRow, k.turnColumn));
+        ASSERT_TRUE(runUntilState(GameState::Removing, 200));
+        EXPECT_EQ(screen->score(), 2 * 300 + 10) << "doubled, then a group of four";
+        EXPECT_EQ(screen->board().colours.count, 1);
+        EXPECT_EQ(screen->board().colours.entries[0], 2) << "only the colour still on the board is drawn";
+
+        int32_t lastScore = screen->score();
+        const bool ended = runUntil(
+            [&] {
+                EXPECT_GE(screen->board().colours.count, 1) << "a colour is always there to draw";
+                EXPECT_GE(screen->score(), lastScore) << "the score never wraps round";
+                lastScore = screen->score();
+                return screen->isState(GameState::Playing) || screen->isState(GameState::LevelCompleted);
+            },
+            3000);
+        EXPECT_TRUE(ended) << "state " << int(screen->state()) << ", score " << screen->score();
+    }
 }
 
 TEST_F(GameScreenTest, LevelCompleteShowAndSkippedLevelCaption) {

@@ -1,6 +1,10 @@
 #include "GameScreenTestFixture.h"
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "config/SaveFile.h"
 
@@ -84,6 +88,164 @@ TEST_F(GameScreenTest, GameSavedDuringTheLevelCompleteShowResumesAtTheNextCaptio
     EXPECT_EQ(screen->level(), 1);
     EXPECT_FALSE(screen->board().cellAt(0, 0).active) << "the next level was built";
     EXPECT_EQ(countSound(GameSound::LevelCaption), 0);
+}
+
+// Cell (2, 2) turned clockwise puts a 1 beside the 1s of (2, 1): a group of
+// six, then falls and new triangles. Every other cell is quiet.
+std::string boardWithOneMatch() {
+    std::string text;
+    for (int r = 0; r < 6; ++r) {
+        for (int c = 0; c < 6; ++c)
+            text += r == 2 && c == 2 ? "1112/0000 " : r == 2 && c == 1 ? "1134/0000 " : "1234/0000 ";
+        text += "\n";
+    }
+    return text;
+}
+
+// Saves are not checked for damage beyond their size: a test rewrites one
+// part of a saved game and reads it back into a fresh game screen.
+class DamagedSaveTest : public GameScreenTest {
+protected:
+    // Every screen restored so far stays alive with its settings and sprite
+    // list, since their sprites point into one another.
+    std::vector<std::unique_ptr<SettingsRecord>> otherSettings;
+    std::vector<std::unique_ptr<SpriteList>> otherSprites;
+    std::vector<std::unique_ptr<GameScreen>> earlierScreens;
+
+    // A game of the test levels with the one-match board, saved in Playing.
+    void saveMatchReadyGame(int numColors) {
+        useTestLevels(*screen, 900, 12, 800, 4, numColors);
+        startGame(kStrategyMode);
+        setBoard(boardWithOneMatch());
+        screen->board().colours.reset(numColors);
+        ASSERT_TRUE(screen->saveGame(kFirstFile));
+    }
+    void rewriteRecord(const std::function<void(GameRecord&)>& change) {
+        GameRecord record{};
+        ASSERT_TRUE(readSaveFile(saves, kFirstFile, &record, sizeof record));
+        change(record);
+        ASSERT_TRUE(writeSaveFile(saves, kFirstFile, &record, sizeof record));
+    }
+    void rewriteState(uint8_t state) {
+        uint8_t flags[157];
+        ASSERT_TRUE(readSaveFile(saves, kFirstFile + 1, flags, sizeof flags));
+        flags[0] = state;
+        ASSERT_TRUE(writeSaveFile(saves, kFirstFile + 1, flags, sizeof flags));
+    }
+    // The saved game restored into a fresh screen, which becomes `screen`.
+    void restoreIntoFreshScreen() {
+        otherSettings.push_back(std::make_unique<SettingsRecord>());
+        otherSettings.back()->setDefaults();
+        auto restored = makeScreen(*otherSettings.back());
+        useTestLevels(*restored);
+        otherSprites.push_back(std::make_unique<SpriteList>(4000));
+        ASSERT_TRUE(restored->registerSprites(*otherSprites.back()));
+        ASSERT_TRUE(restored->restoreGame(kFirstFile));
+        screen.swap(restored);
+        earlierScreens.push_back(std::move(restored));
+    }
+};
+
+// A list with a repeated colour used to make the first refill redraw its new
+// triangles for ever. Only distinct colours of the level stay, in their order;
+// when none is left the level's colours are in play again.
+TEST_F(DamagedSaveTest, DamagedColourListKeepsOnlyTheLevelsDistinctColours) {
+    struct Case {
+        const char* name;
+        int16_t count;
+        int8_t list[4];
+        int16_t expectedCount;
+        int8_t expected[4];
+    };
+    const Case cases[] = {
+        {"repeated colour", 2, {1, 1, 3, 4}, 1, {1, 0, 0, 0}},
+        {"repeated, beyond the level", 4, {1, 1, 3, 4}, 2, {1, 3, 0, 0}},
+        {"order kept, count too high", 99, {3, 2, 1, 0}, 3, {3, 2, 1, 0}},
+        {"only foreign colours", 4, {5, -1, 9, 2}, 1, {2, 0, 0, 0}},
+        {"after a colour left", 2, {2, 3, 0, 0}, 2, {2, 3, 0, 0}},
+        {"empty list", 3, {0, 0, 0, 0}, 3, {1, 2, 3, 4}},
+        {"negative count", -5, {1, 2, 3, 0}, 3, {1, 2, 3, 4}},
+        {"nothing of the level", 2, {4, 4, 0, 0}, 3, {1, 2, 3, 4}},
+    };
+    saveMatchReadyGame(3);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        rewriteRecord([&](GameRecord& r) {
+            r.colourCount = k.count;
+            std::copy(std::begin(k.list), std::end(k.list), r.colourList);
+        });
+        SettingsRecord freshSettings{};
+        freshSettings.setDefaults();
+        auto restored = makeScreen(freshSettings);
+        ASSERT_TRUE(restored->restoreGame(kFirstFile));
+        const ColourList& colours = restored->board().colours;
+        ASSERT_EQ(colours.count, k.expectedCount);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(colours.entries[i], k.expected[i]) << "entry " << i;
+    }
+}
+
+TEST_F(DamagedSaveTest, GameWithARepeatedColourPlaysOn) {
+    saveMatchReadyGame(3);
+    rewriteRecord([](GameRecord& r) {
+        r.colourCount = 2;
+        const int8_t list[4] = {1, 1, 3, 4};
+        std::copy(std::begin(list), std::end(list), r.colourList);
+    });
+    restoreIntoFreshScreen();
+    ASSERT_EQ(screen->board().colours.count, 1) << "a list that would freeze the refill";
+    screen->resume();
+    ASSERT_TRUE(clickCell(2, 2));
+    EXPECT_TRUE(runUntil([&] { return screen->isState(GameState::Playing) || screen->isState(GameState::LevelCompleted); },
+                         3000));
+    EXPECT_GE(screen->board().colours.count, 1);
+}
+
+// A state the game cannot go on from comes back as Playing: Idle (1) is
+// never entered by the game itself and waits for nothing.
+TEST_F(DamagedSaveTest, RestoredIdleStateComesBackPlaying) {
+    saveMatchReadyGame(4);
+    for (uint8_t state : {uint8_t(1), uint8_t(6), uint8_t(22), uint8_t(255)}) {
+        SCOPED_TRACE(int(state));
+        rewriteState(state);
+        restoreIntoFreshScreen();
+        EXPECT_TRUE(screen->isState(GameState::Playing));
+        ASSERT_TRUE(clickCell(4, 4)) << "the board takes clicks";
+        EXPECT_TRUE(screen->isState(GameState::Rotating));
+        ASSERT_TRUE(runUntilState(GameState::Playing, 200));
+    }
+}
+
+// The level-complete show had already taken the cells away: a game saved
+// during it comes back to "Level N" over an empty board, also once the host
+// shows the board again, and the next level appears after the caption.
+TEST_F(DamagedSaveTest, GameSavedDuringTheShowComesBackWithoutTheFinishedBoard) {
+    saveMatchReadyGame(4);
+    auto nothingShown = [&] {
+        int shown = 0;
+        for (int r = 0; r < Board::kStoredRows; ++r)
+            for (int c = 0; c < Board::kStoredColumns; ++c) {
+                const Cell& cell = screen->board().cellAt(r, c);
+                shown += cell.background.visible;
+                for (const Triangle& t : cell.triangles) shown += t.body.visible + t.layerOne.visible + t.layerTwo.visible;
+            }
+        return shown == 0;
+    };
+    for (int state = int(GameState::LevelCompleted); state <= int(GameState::LevelCaptionOut); ++state) {
+        SCOPED_TRACE(state);
+        rewriteState(uint8_t(state));
+        restoreIntoFreshScreen();
+        ASSERT_TRUE(screen->isState(GameState::LevelCaptionIn));
+        EXPECT_TRUE(nothingShown());
+        screen->showBoard(true);
+        EXPECT_TRUE(nothingShown()) << "showing the board does not bring the old cells back";
+        frame();
+        EXPECT_TRUE(nothingShown());
+        levelsReady = 0;
+        ASSERT_TRUE(runUntilState(GameState::LevelReady, 500));
+        EXPECT_EQ(levelsReady, 1);
+        EXPECT_TRUE(screen->board().cellAt(3, 3).background.visible) << "the next level is shown";
+        EXPECT_TRUE(screen->board().cellAt(3, 3).triangles[0].body.visible);
+    }
 }
 
 TEST_F(GameScreenTest, DamagedOrMissingSaveGivesNoGame) {

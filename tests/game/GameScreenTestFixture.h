@@ -35,8 +35,8 @@ private:
 };
 
 // Levels for the tests: 0 a plain 6x6 board, 1 a board with a hole at (0, 0)
-// and frames at (5, 5), 2 only holes.
-inline std::string testLevels(int strategyPos, int strategyDec, int arcadePos, int arcadeDec) {
+// and frames at (5, 5), 2 only holes; each with `numColors` colours.
+inline std::string testLevels(int strategyPos, int strategyDec, int arcadePos, int arcadeDec, int numColors = 4) {
     auto field = [](int first, int last) {
         std::string text = "[";
         for (int i = 0; i < 36; ++i) text += std::to_string(i == 0 ? first : i == 35 ? last : 1) + " ";
@@ -47,10 +47,11 @@ inline std::string testLevels(int strategyPos, int strategyDec, int arcadePos, i
                " Mult = 20 Time = 1 }  StrategyIndicator = { Pos = " + std::to_string(strategyPos) +
                " Inc = 60 Dec = " + std::to_string(strategyDec) + " Mult = 15 Click = 1 }";
     };
+    const std::string colours = " NumColors = " + std::to_string(numColors);
     std::string text = "mode0 = {\n";
-    text += " Level0 = { NumColors = 4 Size = 6 NumBows = 0 Field = " + field(1, 1) + indicators() + " }\n";
-    text += " Level1 = { NumColors = 4 Size = 6 NumBows = 0 Field = " + field(0, 2) + indicators() + " }\n";
-    text += " Level2 = { NumColors = 4 Size = 6 NumBows = 0 Field = [0] " + indicators() + " }\n";
+    text += " Level0 = {" + colours + " Size = 6 NumBows = 0 Field = " + field(1, 1) + indicators() + " }\n";
+    text += " Level1 = {" + colours + " Size = 6 NumBows = 0 Field = " + field(0, 2) + indicators() + " }\n";
+    text += " Level2 = {" + colours + " Size = 6 NumBows = 0 Field = [0] " + indicators() + " }\n";
     return text + "}\n";
 }
 
@@ -146,8 +147,8 @@ protected:
 
     // Replaces the levels with the test levels above.
     void useTestLevels(GameScreen& game, int strategyPos = 900, int strategyDec = 12, int arcadePos = 800,
-                       int arcadeDec = 4) {
-        game.config().parse(testLevels(strategyPos, strategyDec, arcadePos, arcadeDec));
+                       int arcadeDec = 4, int numColors = 4) {
+        game.config().parse(testLevels(strategyPos, strategyDec, arcadePos, arcadeDec, numColors));
         for (int mode = 0; mode < 2; ++mode) {
             game.parameters().numLevels[mode] = 3;
             game.parameters().startingLevel[mode] = 0;
