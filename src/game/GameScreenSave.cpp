@@ -153,5 +153,6 @@ bool GameScreen::restoreGame(int firstFile) {
     queuedTurn_ = -1;
     lowFlag_ = indicator_.isLow();
     hint_.setUp(record_.sizeClass);
+    refreshDisplays(false);  // the side panel shows the continued game at once
     return true;
 }

@@ -56,6 +56,37 @@ TEST_F(GameScreenTest, SavedGameComesBackTheSame) {
     EXPECT_TRUE(screen->isState(GameState::Rotating));
 }
 
+// The side panel shows a continued game's score and level at once, not
+// after the first match.
+TEST_F(GameScreenTest, RestoredGameShowsItsScoreAndLevelAtOnce) {
+    startGame(kStrategyMode);
+    for (int turn = 0; turn < 12 && screen->score() == 0; ++turn) {
+        ASSERT_TRUE(runUntilState(GameState::Playing, 500));
+        clickCell(turn % 6, (turn * 5) % 6);
+    }
+    ASSERT_TRUE(runUntilState(GameState::Playing, 500));
+    ASSERT_GT(screen->score(), 0);
+    ASSERT_TRUE(screen->saveGame(kFirstFile));
+
+    auto shown = [this](const Caption& label) {
+        std::string text;
+        for (int i = 0; i < label.used(); ++i)
+            for (char digit = '0'; digit <= '9'; ++digit)
+                if (label.character(i).frame.toInt() == style.glyphImage(digit)) text += digit;
+        return text;
+    };
+    SettingsRecord otherSettings{};
+    otherSettings.setDefaults();
+    auto restored = makeScreen(otherSettings, 99);
+    scoreLabel->setNumber(0, &style);
+    levelLabel->setNumber(0, &style);
+    SpriteList otherSprites{4000};
+    ASSERT_TRUE(restored->registerSprites(otherSprites));
+    ASSERT_TRUE(restored->restoreGame(kFirstFile));
+    EXPECT_EQ(shown(*scoreLabel), std::to_string(screen->score()));
+    EXPECT_EQ(shown(*levelLabel), std::to_string(screen->level() + 1));
+}
+
 TEST_F(GameScreenTest, GameSavedDuringTheLevelCompleteShowResumesAtTheNextCaption) {
     useTestLevels(*screen);
     startGame(kStrategyMode);
