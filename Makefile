@@ -2,7 +2,7 @@
 BUILD ?= build
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo Ninja || echo "Unix Makefiles")
 
-.PHONY: run test test-fast bench bootstrap configure build
+.PHONY: run test test-fast bench deb bootstrap configure build
 
 run: build
 	./$(BUILD)/pivolta
@@ -16,6 +16,10 @@ test-fast: build
 bench: bootstrap
 	cmake -S . -B $(BUILD)-bench -G "$(GENERATOR)" -DCMAKE_BUILD_TYPE=Release -DPIVOLTA_BENCH=ON -DPIVOLTA_TESTS=OFF
 	cmake --build $(BUILD)-bench --target benchmarks
+
+# A Debian package of the game in $(BUILD)/packages/ (see README: Installing).
+deb: build
+	cd $(BUILD) && cpack --config CPackConfig.cmake
 
 bootstrap:
 	@sh scripts/bootstrap.sh

@@ -1,12 +1,14 @@
 #!/bin/sh
-# Installs the Debian 12 packages the build, the game and the tests need.
+# Installs the Debian 12 packages the build, the game, the tests and the
+# Debian package (make deb) need.
 # Idempotent and quiet when everything is there already.
 set -e
 
 PACKAGES="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
 libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
 libcairo2-dev libfreetype-dev fonts-dejavu-core libjpeg62-turbo-dev libpng-dev
-libjpeg-turbo-progs xvfb xauth clang libclang-rt-14-dev"
+libjpeg-turbo-progs xvfb xauth clang libclang-rt-14-dev
+desktop-file-utils appstream groff-base dpkg-dev file"
 
 missing=""
 for p in $PACKAGES; do
