@@ -9,9 +9,9 @@
 // Main loop: messages are handled as soon as they arrive; when the queue is
 // empty the loop waits on it for at most one frame interval, and a frame runs
 // once frameIntervalMs (30) have passed since the last one. update() is not
-// called while the window is inactive, but frames keep being paced, so the
-// first update after re-activation is told the whole time since the last
-// frame.
+// called while the window is inactive (minimised or without the focus, as the
+// desktop reports it), but frames keep being paced, so the first update after
+// re-activation is told the whole time since the last frame.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -117,8 +117,7 @@ private:
     void onKeyUp(int key);
     void onLeftButtonDown(int x, int y);
     void onLeftButtonUp(int x, int y);
-    void onActivate();
-    void onDeactivate();
+    void followWindowState();
     void runFrame(uint32_t now, int elapsedMs);
     void measureUpdate(int elapsedMs);
     void followWindowDrag();
@@ -130,7 +129,9 @@ private:
     int16_t clientHeight_ = 0;
     int16_t windowX_ = 0;
     int16_t windowY_ = 0;
-    bool inactive_ = false;
+    bool inactive_ = false;   // minimised_ or not focused_: update() is not called
+    bool focused_ = true;     // as the desktop last reported; a desktop that never does leaves it so
+    bool minimised_ = false;
     bool cursorShown_ = true;
     bool clipRequested_ = true;
     std::unique_ptr<Surface> backBuffer_;

@@ -75,8 +75,8 @@ TEST(GameApplicationHost, ScreensReachTheWindowThroughTheHost) {
     EXPECT_TRUE(host.setFullScreen(true));
     EXPECT_TRUE(app.isFullScreen());
     host.minimize();
-    EXPECT_TRUE(app.isInactive());
     EXPECT_TRUE(platform.minimized());
+    EXPECT_FALSE(app.isInactive()) << "only the desktop's answer stops the game";
     host.close();
     app.dispatchPending();
     EXPECT_TRUE(app.quitRequested());

@@ -112,18 +112,22 @@ TEST_F(SdlPlatformEvents, WindowEventsAndClose) {
     pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
     pushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
+    pushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    pushWindowEvent(SDL_WINDOWEVENT_RESTORED);
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     sdl.requestClose();
     const auto messages = drain();
-    ASSERT_EQ(messages.size(), 5u);
+    ASSERT_EQ(messages.size(), 7u);
     EXPECT_EQ(messages[0].kind, MessageKind::Close) << "a close request is queued ahead of pending events";
     EXPECT_EQ(messages[1].kind, MessageKind::Deactivate);
     EXPECT_EQ(messages[2].kind, MessageKind::Activate);
     EXPECT_EQ(messages[3].kind, MessageKind::Paint);
     EXPECT_EQ(messages[3].area, (Rect{0, 0, 799, 599}));
-    EXPECT_EQ(messages[4].kind, MessageKind::Close);
+    EXPECT_EQ(messages[4].kind, MessageKind::Minimize) << "the window state itself, not a loss of focus";
+    EXPECT_EQ(messages[5].kind, MessageKind::Restore);
+    EXPECT_EQ(messages[6].kind, MessageKind::Close);
 }
 
 TEST_F(SdlPlatformEvents, HitTestUsesTheDragAreasOnlyWhileWindowed) {

@@ -152,8 +152,9 @@ void SdlPlatform::translateWindowEvent(const SDL_Event& event) {
     switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE: pending_.push_back(WindowMessage::simple(MessageKind::Close)); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: pending_.push_back(WindowMessage::simple(MessageKind::Activate)); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED: pending_.push_back(WindowMessage::simple(MessageKind::Deactivate)); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: pending_.push_back(WindowMessage::simple(MessageKind::Deactivate)); break;
+        case SDL_WINDOWEVENT_MINIMIZED: pending_.push_back(WindowMessage::simple(MessageKind::Minimize)); break;
+        case SDL_WINDOWEVENT_RESTORED: pending_.push_back(WindowMessage::simple(MessageKind::Restore)); break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED: pending_.push_back(wholePicturePaint()); break;
         case SDL_WINDOWEVENT_MAXIMIZED:
