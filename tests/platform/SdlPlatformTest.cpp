@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "platform/sdl/SdlPlatform.h"
@@ -75,6 +76,47 @@ TEST_F(SdlPlatformEvents, EverySecondClickOfARunIsADoubleClick) {
     EXPECT_EQ(messages[0].x, 10);
     EXPECT_EQ(messages[0].y, 20);
     EXPECT_EQ(messages[6].button, MouseButton::Right);
+}
+
+// Two quick clicks on neighbouring buttons (a dialog's, the level arrows, the
+// title bar's) are two clicks: a second press is a double click only within
+// the desktop's 4 x 4 box around the first press of that button.
+TEST_F(SdlPlatformEvents, ASecondPressIsADoubleClickOnlyNearTheFirst) {
+    struct Press {
+        Uint8 button;
+        int x, y;
+        Uint8 clicks;  // SDL's count of quick presses
+        MessageKind expected;
+    };
+    const Press presses[] = {
+        {SDL_BUTTON_LEFT, 100, 100, 1, MessageKind::ButtonDown},
+        {SDL_BUTTON_LEFT, 130, 100, 2, MessageKind::ButtonDown},   // the next button along
+        {SDL_BUTTON_LEFT, 132, 102, 2, MessageKind::DoubleClick},  // 2 pixels from the last press
+        {SDL_BUTTON_LEFT, 200, 200, 1, MessageKind::ButtonDown},
+        {SDL_BUTTON_LEFT, 203, 200, 2, MessageKind::ButtonDown},   // 3 pixels: outside the box
+        {SDL_BUTTON_LEFT, 203, 197, 2, MessageKind::ButtonDown},
+        {SDL_BUTTON_RIGHT, 10, 10, 1, MessageKind::ButtonDown},
+        {SDL_BUTTON_LEFT, 300, 300, 1, MessageKind::ButtonDown},
+        {SDL_BUTTON_RIGHT, 8, 12, 2, MessageKind::DoubleClick},    // measured from the right button's press
+    };
+    for (const Press& p : presses) pushButton(SDL_MOUSEBUTTONDOWN, p.button, p.x, p.y, p.clicks);
+    const auto messages = drain();
+    ASSERT_EQ(messages.size(), std::size(presses));
+    for (std::size_t i = 0; i < messages.size(); ++i) EXPECT_EQ(messages[i].kind, presses[i].expected) << i;
+}
+
+// SDL's own radius decides when a run of clicks starts again; it must be the
+// same small box, whatever the environment asks for.
+TEST(SdlPlatformSettings, DoubleClickRadiusIsTwoPixels) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_MOUSE_DOUBLE_CLICK_RADIUS", "32", 1);
+    platform::SdlPlatform sdl;
+    const bool created = sdl.createWindow("test", 800, 600) == platform::WindowResult::Created;
+    const char* radius = SDL_GetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS);
+    const std::string seen = radius != nullptr ? radius : "(none)";
+    unsetenv("SDL_MOUSE_DOUBLE_CLICK_RADIUS");
+    if (!created) GTEST_SKIP() << "no SDL video driver: " << SDL_GetError();
+    EXPECT_EQ(seen, "2");
 }
 
 TEST_F(SdlPlatformEvents, KeysBecomeVirtualKeysWithNumLockAndControlCharacters) {

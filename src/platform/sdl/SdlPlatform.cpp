@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <string>
 
@@ -16,6 +17,16 @@
 
 namespace platform {
 namespace {
+
+// A second press is a double click only this close to the first (in both
+// directions), as in the 4 x 4 box of the desktop the game was made for;
+// SDL's own default of 32 pixels joins clicks on neighbouring buttons.
+constexpr int doubleClickRadius = 2;
+constexpr const char* doubleClickRadiusText = "2";
+
+bool isNear(int x, int y, int pressX, int pressY) {
+    return std::abs(x - pressX) <= doubleClickRadius && std::abs(y - pressY) <= doubleClickRadius;
+}
 
 SDL_HitTestResult hitTest(SDL_Window*, const SDL_Point* point, void* data) {
     const auto* self = static_cast<const SdlPlatform*>(data);
@@ -50,6 +61,7 @@ WindowResult SdlPlatform::createWindow(std::string_view title, int width, int he
     // A click that activates the window is also a click in the game, as on
     // the desktop the game was first made for.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHintWithPriority(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, doubleClickRadiusText, SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return WindowResult::NoWindowSystem;
     videoStarted_ = true;
     const std::string titleText = latin1ToUtf8(title);
@@ -185,8 +197,12 @@ void SdlPlatform::translateButton(const SDL_Event& event) {
     MessageKind kind = MessageKind::ButtonUp;
     if (event.type == SDL_MOUSEBUTTONDOWN) {
         // Every second click of a run is a double click, as on Windows: the
-        // third click of a triple is a plain press again.
-        kind = event.button.clicks % 2 == 0 ? MessageKind::DoubleClick : MessageKind::ButtonDown;
+        // third click of a triple is a plain press again. The position is
+        // checked here too, so no setting of SDL's can join distant clicks.
+        Press& lastPress = lastPress_[button == MouseButton::Left ? 0 : 1];
+        const bool near = !lastPress.seen || isNear(event.button.x, event.button.y, lastPress.x, lastPress.y);
+        kind = event.button.clicks % 2 == 0 && near ? MessageKind::DoubleClick : MessageKind::ButtonDown;
+        lastPress = Press{true, event.button.x, event.button.y};
     }
     pending_.push_back(WindowMessage::pointer(kind, event.button.x, event.button.y, button));
 }

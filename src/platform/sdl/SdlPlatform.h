@@ -83,6 +83,12 @@ private:
     bool unattended_ = false;
     long presentCount_ = 0;
     std::deque<WindowMessage> pending_;
+    struct Press {
+        bool seen = false;  // until then SDL's count alone decides
+        int x = 0;
+        int y = 0;
+    };
+    Press lastPress_[2];  // left, right: where the button last went down
     std::vector<Rect> dragAreas_;
 };
 
