@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/sdl/SdlPlatform.h"
@@ -136,6 +137,65 @@ TEST_F(SdlPlatformEvents, KeysBecomeVirtualKeysWithNumLockAndControlCharacters) 
     EXPECT_EQ(messages[3].key, 13);
     EXPECT_EQ(messages[4].kind, MessageKind::KeyUp);
     EXPECT_EQ(messages[4].key, 17);
+}
+
+// The whole path from SDL's key and text events: what Alt, Alt+key and F10
+// leave for the game, and that every release the game gets has its press.
+TEST_F(SdlPlatformEvents, AltAndF10NeverReachTheGame) {
+    enum Kind { Down, Up, Text };
+    struct Event {
+        Kind kind;
+        SDL_Keycode key;
+        Uint16 mod;
+        const char* text;
+    };
+    struct Step {
+        const char* what;
+        std::vector<Event> events;
+        std::vector<std::pair<MessageKind, int>> expected;
+    };
+    const Step steps[] = {
+        {"Alt alone", {{Down, SDLK_LALT, KMOD_LALT, ""}, {Up, SDLK_LALT, KMOD_NONE, ""}}, {}},
+        {"Alt+A",
+         {{Down, SDLK_LALT, KMOD_LALT, ""}, {Down, SDLK_a, KMOD_LALT, ""}, {Text, 0, 0, "a"},
+          {Up, SDLK_a, KMOD_LALT, ""}, {Up, SDLK_LALT, KMOD_NONE, ""}},
+         {}},
+        {"Alt+Enter",
+         {{Down, SDLK_LALT, KMOD_LALT, ""}, {Down, SDLK_RETURN, KMOD_LALT, ""}, {Up, SDLK_RETURN, KMOD_LALT, ""},
+          {Up, SDLK_LALT, KMOD_NONE, ""}},
+         {}},
+        {"F10", {{Down, SDLK_F10, KMOD_NONE, ""}, {Up, SDLK_F10, KMOD_NONE, ""}}, {}},
+        {"B",
+         {{Down, SDLK_b, KMOD_NONE, ""}, {Text, 0, 0, "b"}, {Up, SDLK_b, KMOD_NONE, ""}},
+         {{MessageKind::KeyDown, 'B'}, {MessageKind::Character, 'b'}, {MessageKind::KeyUp, 'B'}}},
+        {"AltGr+Q typing @",
+         {{Down, SDLK_RALT, KMOD_RALT, ""}, {Down, SDLK_q, KMOD_RALT, ""}, {Text, 0, 0, "@"},
+          {Up, SDLK_q, KMOD_RALT, ""}, {Up, SDLK_RALT, KMOD_NONE, ""}},
+         {{MessageKind::Character, '@'}}},
+        {"Ctrl, then Alt, Ctrl let go first",
+         {{Down, SDLK_LCTRL, KMOD_LCTRL, ""}, {Down, SDLK_LALT, KMOD_LCTRL | KMOD_LALT, ""},
+          {Up, SDLK_LCTRL, KMOD_LALT, ""}, {Up, SDLK_LALT, KMOD_NONE, ""}},
+         {{MessageKind::KeyDown, 17}, {MessageKind::KeyUp, 17}}},
+        {"A held from Alt+A on after Alt is let go",
+         {{Down, SDLK_LALT, KMOD_LALT, ""}, {Down, SDLK_a, KMOD_LALT, ""}, {Up, SDLK_LALT, KMOD_NONE, ""},
+          {Down, SDLK_a, KMOD_NONE, ""}, {Text, 0, 0, "a"}, {Up, SDLK_a, KMOD_NONE, ""}},
+         {{MessageKind::KeyDown, 'A'}, {MessageKind::Character, 'a'}, {MessageKind::KeyUp, 'A'}}},
+    };
+    for (const Step& step : steps) {
+        for (const Event& e : step.events) {
+            if (e.kind == Text) {
+                SDL_Event event{};
+                event.type = SDL_TEXTINPUT;
+                SDL_strlcpy(event.text.text, e.text, sizeof event.text.text);
+                SDL_PushEvent(&event);
+            } else {
+                pushKey(e.kind == Down ? SDL_KEYDOWN : SDL_KEYUP, e.key, e.mod);
+            }
+        }
+        std::vector<std::pair<MessageKind, int>> seen;
+        for (const WindowMessage& m : drain()) seen.emplace_back(m.kind, m.key);
+        EXPECT_EQ(seen, step.expected) << step.what;
+    }
 }
 
 TEST_F(SdlPlatformEvents, TextArrivesAsLatin1Characters) {

@@ -178,13 +178,27 @@ void SdlPlatform::translateWindowEvent(const SDL_Event& event) {
 }
 
 void SdlPlatform::translateKey(const SDL_Event& event) {
-    const bool numLock = (event.key.keysym.mod & KMOD_NUM) != 0;
-    const int key = virtualKeyFromSdl(event.key.keysym.sym, numLock);
-    if (key == 0) return;
+    const SDL_Keysym& keysym = event.key.keysym;
+    const bool numLock = (keysym.mod & KMOD_NUM) != 0;
+    const int key = virtualKeyFromSdl(keysym.sym, numLock);
+    if (event.type == SDL_KEYDOWN) {
+        // The text event that follows belongs to this press.
+        lastPressedKey_ = keysym.sym;
+        lastPressedMod_ = keysym.mod;
+    }
+    if (key <= 0 || key >= int(withheldPresses_.size())) return;
     if (event.type == SDL_KEYUP) {
+        // A release reaches the game only when its press did, so a key held
+        // before Alt still comes up and a withheld one never does.
+        if (withheldPresses_[std::size_t(key)]) {
+            withheldPresses_[std::size_t(key)] = false;
+            return;
+        }
         pending_.push_back(WindowMessage::keyUp(key));
         return;
     }
+    withheldPresses_[std::size_t(key)] = isSystemKey(keysym.sym, keysym.mod);
+    if (withheldPresses_[std::size_t(key)]) return;
     pending_.push_back(WindowMessage::keyDown(key, numLock));
     // SDL's text input leaves out the control characters these keys type.
     if (const int code = controlCharacterFor(key)) pending_.push_back(WindowMessage::character(code));
@@ -208,6 +222,7 @@ void SdlPlatform::translateButton(const SDL_Event& event) {
 }
 
 void SdlPlatform::translateText(const SDL_Event& event) {
+    if (!textReachesGame(event.text.text, lastPressedKey_, lastPressedMod_)) return;
     for (char c : utf8ToLatin1(event.text.text)) {
         pending_.push_back(WindowMessage::character(static_cast<unsigned char>(c)));
     }
