@@ -67,6 +67,7 @@ bool Application::create(std::string_view title, std::string_view /*className*/,
 }
 
 void Application::show() {
+    if (quitRequested_) return;  // ended before the start: nothing to show
     present(Rect{0, 0, int16_t(clientWidth_ - 1), int16_t(clientHeight_ - 1)});
     platform_.showWindow();
 }

@@ -106,6 +106,12 @@ public:
     double averageUpdateMs() const { return averageUpdateMs_; }
 
 protected:
+    // Start-up found that the game cannot run and has told the player: the
+    // window is never shown and the loop ends at once with code 0.
+    void quitBeforeStart() {
+        quitRequested_ = true;
+        quitCode_ = 0;
+    }
     // Made first thing in create(); the game half owns the music player.
     virtual void createMusic() {}
     // The music follows the window's activation; the game half owns it.
