@@ -31,13 +31,6 @@ bool isSaneSize(uint16_t width, uint16_t height) {
     return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide;
 }
 
-// Only these types are pictures of their own; the drawing modes 3..11 and 13
-// are records of 24-bit data that still take an image number's place in the
-// count (the run-time slots come after them) but are never drawn.
-bool makesPicture(uint16_t type) {
-    return type == Opaque || type == Keyed || type == Masked || type == Palette || type == Shadow;
-}
-
 long long fileLength(std::FILE* file) {
     if (std::fseek(file, 0, SEEK_END) != 0) return -1;
     const long long length = std::ftell(file);
@@ -190,7 +183,7 @@ private:
         store_.images_.resize(std::size_t(store_.imageCount_ + store_.runtimeCount_));
         std::size_t next = 0;
         for (std::size_t r = 0; r < records_.size(); ++r) {
-            if (!makesPicture(records_[r].type)) continue;
+            if (!hasImageNumber(records_[r].type)) continue;
             if (records_[r].intact) store_.images_[next] = imageOf(r);
             ++next;
         }

@@ -58,6 +58,12 @@ inline constexpr int bytesPerPixel(uint16_t type) {
 // Types counted among the stored pictures (the store's imageCount).
 inline constexpr bool countsAmongPictures(uint16_t type) { return storedTypeToType(type) < Mask; }
 
+// Types that are pictures of their own and get the next image number.
+inline constexpr bool hasImageNumber(uint16_t type) {
+    const uint16_t t = storedTypeToType(type);
+    return t == Opaque || t == Keyed || t == Masked || t == Palette || t == Shadow;
+}
+
 // Types whose extra names a mask record.
 inline constexpr bool usesMaskRecord(uint16_t type) {
     const uint16_t t = storedTypeToType(type);
