@@ -52,6 +52,7 @@ WindowResult SdlPlatform::createWindow(std::string_view title, int width, int he
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return WindowResult::NoWindowSystem;
     videoStarted_ = true;
+    gamepads_.start();
     const std::string titleText = latin1ToUtf8(title);
     window_ = SDL_CreateWindow(titleText.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
@@ -140,7 +141,7 @@ void SdlPlatform::translate(const SDL_Event& event) {
             pending_.push_back(wholePicturePaint());
             break;
         case SDL_RENDER_TARGETS_RESET: pending_.push_back(wholePicturePaint()); break;
-        default: break;
+        default: gamepads_.translate(event, pending_); break;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/sdl/SdlGamepads.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -84,6 +85,7 @@ private:
     long presentCount_ = 0;
     std::deque<WindowMessage> pending_;
     std::vector<Rect> dragAreas_;
+    SdlGamepads gamepads_;
 };
 
 }  // namespace platform
