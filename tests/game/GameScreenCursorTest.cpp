@@ -48,5 +48,26 @@ TEST_F(GameScreenTest, CursorCarriesOnFromTheMouseAndTurnsThatCell) {
     EXPECT_EQ(screen->record().clickCount, 1);
 }
 
+// H then Enter must turn the promising cell: the hint hands the cursor its
+// cell, but the marker stays where the mouse left it.
+TEST_F(GameScreenTest, HintHandsTheCursorItsCell) {
+    useTestLevels(*screen);
+    startGame(kStrategyMode);
+    std::string text;
+    for (int r = 0; r < 6; ++r) {
+        for (int c = 0; c < 6; ++c) text += r == 4 && c == 1 ? "1114/0000 " : "1234/0000 ";
+        text += "\n";
+    }
+    setBoard(text);
+    screen->mouseMove(cellX(5), cellY(0));
+    const int markerX = screen->effects().hover.sprite.x.toInt();
+    ASSERT_TRUE(screen->requestHint());
+    int x = 0, y = 0;
+    ASSERT_TRUE(screen->cursorPoint(x, y));
+    EXPECT_EQ(x, cellX(screen->record().hintColumn));
+    EXPECT_EQ(y, cellY(screen->record().hintRow));
+    EXPECT_EQ(screen->effects().hover.sprite.x.toInt(), markerX);
+}
+
 }  // namespace
 }  // namespace gamescreentest
