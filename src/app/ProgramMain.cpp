@@ -109,6 +109,9 @@ int runWindowed(const CommandLine& options, const GameFolders& folders) {
     session.started(application);
     application.run();
     const int exitCode = 0;
+    // A recorded session ends with the status line a replay's `dump` prints,
+    // so the two can be compared.
+    if (!options.record.empty()) std::cout << formatStatus(application.status()) << "\n";
     if (options.smokeTestMs > 0) std::cout << "smoke-test presented=" << platform.presentCount() << "\n";
     return exitCode;
 }
