@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/InputRecorder.h"
 #include "platform/DragAreas.h"
+#include "platform/PadInput.h"
 #include "platform/KeyAction.h"
 #include "platform/TickCount.h"
 #include "platform/VirtualKeys.h"
@@ -115,6 +117,9 @@ bool Application::frameIsDue() {
 
 void Application::runFrame(uint32_t now, int elapsedMs) {
     lastFrameTime_ = now;
+    // A recording counts the frames the game is updated in: a replay runs
+    // exactly those, whatever the window's focus did meanwhile.
+    if (recorder_ != nullptr && !inactive_) recorder_->frame();
     if (showUpdateTime_) {
         measureUpdate(elapsedMs);
     } else if (!inactive_) {
@@ -164,6 +169,7 @@ int Application::endRun() {
 }
 
 void Application::dispatch(const WindowMessage& message) {
+    if (recorder_ != nullptr) recorder_->message(message);
     const bool left = message.button == MouseButton::Left;
     switch (message.kind) {
         case MessageKind::Close:
@@ -209,6 +215,8 @@ void Application::dispatch(const WindowMessage& message) {
             if (left) leftDoubleClick(message.x, message.y);
             else rightDoubleClick(message.x, message.y);
             break;
+        case MessageKind::PadDown:
+        case MessageKind::PadUp: onPad(message); break;
     }
 }
 
@@ -243,6 +251,14 @@ void Application::onKeyUp(int key) {
     keyUp(key);
     if (key == vk::Control) ctrlDown_ = false;
     if (key == vk::Shift) shiftDown_ = false;
+}
+
+// A pad button plays the key it stands for, so pads and keys share one path.
+void Application::onPad(const WindowMessage& message) {
+    const int key = platform::padButtonKey(platform::PadButton(message.key));
+    if (key == 0) return;
+    if (message.kind == MessageKind::PadDown) onKeyDown(WindowMessage::keyDown(key));
+    else onKeyUp(key);
 }
 
 void Application::onLeftButtonDown(int x, int y) {

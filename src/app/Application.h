@@ -25,6 +25,8 @@
 #include "gfx/Surface.h"
 #include "platform/Platform.h"
 
+class InputRecorder;
+
 class Application : public Presenter {
 public:
     static constexpr int maxDragAreas = 10;
@@ -83,6 +85,12 @@ public:
     void setFrameInterval(int ms) { frameIntervalMs_ = ms; }
     void setShowUpdateTime(bool on) { showUpdateTime_ = on; }
 
+    // --record: every message is written with its frame (not owned; null
+    // for none).
+    void setRecorder(InputRecorder* recorder) { recorder_ = recorder; }
+    // --seed and the script's `seed`: the game deals from this seed.
+    virtual void seedGame(uint32_t /*seed*/) {}
+
     // What a headless run's dump reports; filled in by the game half.
     virtual GameStatus status() const { return {}; }
 
@@ -121,6 +129,7 @@ protected:
 private:
     void onKeyDown(const platform::WindowMessage& message);
     void onKeyUp(int key);
+    void onPad(const platform::WindowMessage& message);
     void onLeftButtonDown(int x, int y);
     void onLeftButtonUp(int x, int y);
     void followWindowState();
@@ -166,6 +175,7 @@ private:
     uint32_t runStartedAt_ = 0;
     uint32_t closeAfterMs_ = 0;
     bool closeSent_ = false;
+    InputRecorder* recorder_ = nullptr;
 };
 
 // Creates the 800 x 600 "Pivolta" window and shows it; when that fails, tells

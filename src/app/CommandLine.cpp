@@ -21,6 +21,15 @@ bool parseMilliseconds(const std::string& text, int& ms) {
     return problem == std::errc() && last == end && ms > 0;
 }
 
+bool parseSeed(const std::string& text, uint32_t& seed) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [last, problem] = std::from_chars(text.data(), end, value);
+    if (problem != std::errc() || last != end || value < 0) return false;
+    seed = uint32_t(value);
+    return true;
+}
+
 bool checkCombination(const CommandLine& options, std::string& error) {
     if (options.headless && options.script.empty()) error = "--headless needs --script FILE";
     else if (!options.headless && !options.script.empty()) error = "--script works only with --headless";
@@ -41,12 +50,20 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& options, s
         else if (option == "--help" || option == "-h") options.help = true;
         else if (option == "--headless") options.headless = true;
         else if (option == "--data" || option == "--save-dir" || option == "--script" || option == "--shots" ||
-                 option == "--smoke-test") {
+                 option == "--smoke-test" || option == "--record" || option == "--seed") {
             if (!takeValue(argc, argv, i, option, value, error)) return false;
             if (option == "--data") options.data = value;
             else if (option == "--save-dir") options.saveDir = value;
             else if (option == "--script") options.script = value;
             else if (option == "--shots") options.shots = value;
+            else if (option == "--record") options.record = value;
+            else if (option == "--seed") {
+                if (!parseSeed(value, options.seed)) {
+                    error = "--seed needs a whole number from 0 to 2147483647";
+                    return false;
+                }
+                options.seedGiven = true;
+            }
             else if (!parseMilliseconds(value, options.smokeTestMs)) {
                 error = "--smoke-test needs a positive number of milliseconds";
                 return false;
@@ -60,8 +77,8 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& options, s
 }
 
 std::string usageText() {
-    return "usage: pivolta [--data DIR] [--save-dir DIR] [--windowed] [--version] [--help]\n"
-           "       pivolta --headless --script FILE [--shots DIR] [--data DIR] [--save-dir DIR]\n"
+    return "usage: pivolta [--data DIR] [--save-dir DIR] [--windowed] [--seed N] [--record FILE] [--version] [--help]\n"
+           "       pivolta --headless --script FILE [--shots DIR] [--data DIR] [--save-dir DIR] [--seed N]\n"
            "\n"
            "  --data DIR      read the game's pictures, sounds and levels from DIR\n"
            "  --save-dir DIR  keep settings, the saved game and high scores in DIR\n"
@@ -69,5 +86,7 @@ std::string usageText() {
            "  --headless      run without a window or sound, driven by a script\n"
            "  --script FILE   the script of a headless run\n"
            "  --shots DIR     where a headless run's 'shot' pictures go (default: .)\n"
-           "  --smoke-test MS close the window after MS ms and report the frames shown\n";
+           "  --smoke-test MS close the window after MS ms and report the frames shown\n"
+           "  --seed N        deal the games from random seed N (the same N, the same boards)\n"
+           "  --record FILE   write every input with its frame to FILE as a headless script\n";
 }

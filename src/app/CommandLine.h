@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -11,6 +12,9 @@ struct CommandLine {
     std::filesystem::path saveDir;
     std::filesystem::path script;
     std::filesystem::path shots;
+    std::filesystem::path record;  // --record FILE: the session as a script
+    bool seedGiven = false;        // --seed N: the game's random seed
+    uint32_t seed = 0;
     bool windowed = false;
     bool version = false;
     bool help = false;

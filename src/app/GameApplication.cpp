@@ -123,3 +123,7 @@ GameStatus GameApplication::status() const {
     const ScreenReport report = screenManager_->report();
     return GameStatus{report.screen, report.game, report.score, report.level, report.mode, report.result};
 }
+
+void GameApplication::seedGame(uint32_t seed) {
+    if (screenManager_) screenManager_->game().seedRandom(seed);
+}

@@ -45,6 +45,7 @@ public:
     void rightButtonDown(int x, int y) override;
     void rightButtonUp(int x, int y) override;
     GameStatus status() const override;
+    void seedGame(uint32_t seed) override;
 
     // ScreenHost.
     bool setFullScreen(bool on) override { return Application::setFullScreen(on); }

@@ -2,14 +2,17 @@
 
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 
 #include "app/CommandLine.h"
 #include "app/GameApplication.h"
+#include "app/InputRecorder.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "config/DataFolder.h"
 #include "config/SaveFolder.h"
+#include "platform/TickCount.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlPlatform.h"
 
@@ -45,12 +48,48 @@ bool readScript(const std::filesystem::path& path, std::vector<ScriptCommand>& c
     return false;
 }
 
+// --record and --seed. A recording always holds a seed: the one asked for,
+// else one from the clock, so every recorded game is a new deal that still
+// replays exactly. While recording, the game's clock counts frames.
+class Session {
+public:
+    Session(const CommandLine& options, platform::Platform& platform) : options_(options), platform_(platform) {}
+
+    // Before the application is created; false when the recording cannot be written.
+    bool prepare(Application& application) {
+        seed_ = options_.seedGiven ? options_.seed : platform_.ticks() & 0x7FFFFFFFu;
+        if (options_.record.empty()) return true;
+        if (!recorder_.open(options_.record.string(), seed_)) {
+            std::cerr << "pivolta: cannot write " << options_.record.string() << "\n";
+            return false;
+        }
+        application.setRecorder(&recorder_);
+        frameClock_ = std::make_unique<FrameClock>(recorder_, platform_);
+        platform::setTickClock(frameClock_.get());
+        return true;
+    }
+    // After the application was created, before anything was dealt.
+    void started(Application& application) const {
+        if (options_.seedGiven || !options_.record.empty()) application.seedGame(seed_);
+    }
+
+private:
+    const CommandLine& options_;
+    platform::Platform& platform_;
+    uint32_t seed_ = 0;
+    InputRecorder recorder_;
+    std::unique_ptr<FrameClock> frameClock_;
+};
+
 int runHeadless(const CommandLine& options, const GameFolders& folders) {
     std::vector<ScriptCommand> commands;
     if (!readScript(options.script, commands)) return ScriptRunner::scriptFailed;
     platform::HeadlessPlatform platform;
+    Session session(options, platform);
     GameApplication application(platform, folders);
+    if (!session.prepare(application)) return usageError;
     if (!startApplication(application)) return 1;
+    session.started(application);
     application.beginRun();
     ScriptRunner runner(application, platform, options.shots, std::cout, std::cerr);
     return runner.run(commands);
@@ -58,13 +97,21 @@ int runHeadless(const CommandLine& options, const GameFolders& folders) {
 
 int runWindowed(const CommandLine& options, const GameFolders& folders) {
     platform::SdlPlatform platform;
+    Session session(options, platform);
     GameApplication application(platform, folders);
+    if (!session.prepare(application)) return usageError;
     application.setFullScreenAllowed(!options.windowed);
     if (options.smokeTestMs > 0) {
         platform.setUnattended(true);
         application.closeAfter(uint32_t(options.smokeTestMs));
     }
-    const int exitCode = runApplication(application);
+    if (!startApplication(application)) return 1;
+    session.started(application);
+    application.run();
+    const int exitCode = 0;
+    // A recorded session ends with the status line a replay's `dump` prints,
+    // so the two can be compared.
+    if (!options.record.empty()) std::cout << formatStatus(application.status()) << "\n";
     if (options.smokeTestMs > 0) std::cout << "smoke-test presented=" << platform.presentCount() << "\n";
     return exitCode;
 }

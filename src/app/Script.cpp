@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "app/GameStatus.h"
+#include "platform/PadInput.h"
 #include "platform/VirtualKeys.h"
 
 namespace {
@@ -78,6 +79,8 @@ private:
         return true;
     }
     bool parseKey();
+    bool parsePad(ScriptOp op);
+    bool parseKeyHalf(ScriptOp op);
     bool parseShot();
     bool parseExpect();
 
@@ -102,7 +105,7 @@ bool LineParser::parse() {
     if (name == "up") return command_.op = ScriptOp::Up, point(true);
     if (name == "click") return command_.op = ScriptOp::Click, point(true);
     if (name == "dclick") return command_.op = ScriptOp::DoubleClick, point(false);
-    if (name == "key") return parseKey();
+    if (name == "key") return arguments(1, 1) && parseKey();
     if (name == "type") {
         command_.op = ScriptOp::Type;
         command_.text = std::string(rest_);
@@ -114,17 +117,57 @@ bool LineParser::parse() {
     if (name == "dump") return command_.op = ScriptOp::Dump, arguments(0, 0);
     if (name == "expect") return parseExpect();
     if (name == "quit") return command_.op = ScriptOp::Quit, arguments(0, 0);
+    if (name == "seed") {
+        command_.op = ScriptOp::Seed;
+        return arguments(1, 1) && number(1, command_.a, 0, INT32_MAX, "seed");
+    }
+    if (name == "pad") return parsePad(ScriptOp::Pad);
+    if (name == "paddown") return parsePad(ScriptOp::PadDown);
+    if (name == "padup") return parsePad(ScriptOp::PadUp);
+    if (name == "keydown") return parseKeyHalf(ScriptOp::KeyDown);
+    if (name == "keyup") return parseKeyHalf(ScriptOp::KeyUp);
+    if (name == "char") {
+        command_.op = ScriptOp::Char;
+        return arguments(1, 1) && number(1, command_.a, 1, 255, "character code");
+    }
+    if (name == "double") return command_.op = ScriptOp::Double, point(true);
     error_ = "unknown command '" + std::string(name) + "'";
     return false;
 }
 
 bool LineParser::parseKey() {
     command_.op = ScriptOp::Key;
-    if (!arguments(1, 1)) return false;
+    if (words_.size() < 2) return arguments(1, 1);
     command_.a = scriptKeyCode(words_[1]);
     if (command_.a >= 0) return true;
     error_ = "key: unknown key '" + std::string(words_[1]) + "'";
     return false;
+}
+
+bool LineParser::parsePad(ScriptOp op) {
+    command_.op = op;
+    if (!arguments(1, 1)) return false;
+    platform::PadButton button;
+    if (!platform::padButtonFromName(words_[1], button)) {
+        error_ = std::string(words_[0]) + ": unknown button '" + std::string(words_[1]) + "'";
+        return false;
+    }
+    command_.a = int(button);
+    return true;
+}
+
+bool LineParser::parseKeyHalf(ScriptOp op) {
+    const bool down = op == ScriptOp::KeyDown;
+    if (!arguments(1, down ? 2 : 1) || !parseKey()) return false;
+    command_.op = op;
+    if (words_.size() == 3) {
+        if (words_[2] != "numlock") {
+            error_ = "keydown: the only flag is numlock";
+            return false;
+        }
+        command_.b = 1;
+    }
+    return true;
 }
 
 bool LineParser::parseShot() {
@@ -164,7 +207,8 @@ int scriptKeyCode(std::string_view name) {
         int key;
     } named[] = {{"ESC", vk::Escape},   {"ENTER", vk::Return}, {"SPACE", vk::Space},    {"LEFT", vk::Left},
                  {"RIGHT", vk::Right},  {"UP", vk::Up},        {"DOWN", vk::Down},      {"HOME", vk::Home},
-                 {"END", vk::End},      {"BACKSPACE", vk::Back}, {"DELETE", vk::Delete}, {"F12", vk::F12}};
+                 {"END", vk::End},      {"BACKSPACE", vk::Back}, {"DELETE", vk::Delete}, {"F12", vk::F12},
+                 {"TAB", vk::Tab},      {"SHIFT", vk::Shift}};
     std::string upper(name);
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     for (const auto& entry : named) {

@@ -22,13 +22,24 @@
 //   dump                  one status line
 //   expect KEY VALUE      a status field must have VALUE, else the run fails
 //   quit                  the window closed as its close button does
-enum class ScriptOp { Frames, Wait, Move, Down, Up, Click, DoubleClick, Key, Type, Shot, Dump, Expect, Quit };
+//   seed N                the game deals from seed N from now on
+//   pad BUTTON            a gamepad button pressed and released: A, B, X, Y,
+//                         START, BACK, UP, DOWN, LEFT, RIGHT
+//   paddown BUTTON, padup BUTTON   the two halves
+//   keydown NAME [numlock], keyup NAME   the two halves of `key`
+//   char CODE             one typed character (Latin-1 code)
+//   double X Y [left|right]  the second press of a double click alone
+// The last five are what --record writes.
+enum class ScriptOp {
+    Frames, Wait, Move, Down, Up, Click, DoubleClick, Key, Type, Shot, Dump, Expect, Quit,
+    Seed, Pad, PadDown, PadUp, KeyDown, KeyUp, Char, Double
+};
 
 struct ScriptCommand {
     ScriptOp op = ScriptOp::Dump;
     int line = 0;
     int a = 0;  // N, MS, X, virtual key, expected value
-    int b = 0;  // Y
+    int b = 0;  // Y; keydown: 1 with numlock
     platform::MouseButton button = platform::MouseButton::Left;
     std::string text;  // TEXT (as written, UTF-8), shot file name, status key
 };

@@ -61,6 +61,19 @@ int ScriptRunner::execute(const ScriptCommand& command) {
         case ScriptOp::Dump: dump(); break;
         case ScriptOp::Expect: return expect(command);
         case ScriptOp::Quit: quit(); break;
+        case ScriptOp::Seed: application_.seedGame(uint32_t(command.a)); break;
+        case ScriptOp::Pad:
+            platform_.post(WindowMessage::pad(MessageKind::PadDown, platform::PadButton(command.a)));
+            send(WindowMessage::pad(MessageKind::PadUp, platform::PadButton(command.a)));
+            break;
+        case ScriptOp::PadDown: send(WindowMessage::pad(MessageKind::PadDown, platform::PadButton(command.a))); break;
+        case ScriptOp::PadUp: send(WindowMessage::pad(MessageKind::PadUp, platform::PadButton(command.a))); break;
+        case ScriptOp::KeyDown: send(WindowMessage::keyDown(command.a, command.b != 0)); break;
+        case ScriptOp::KeyUp: send(WindowMessage::keyUp(command.a)); break;
+        case ScriptOp::Char: send(WindowMessage::character(command.a)); break;
+        case ScriptOp::Double:
+            send(WindowMessage::pointer(MessageKind::DoubleClick, x, y, command.button));
+            break;
     }
     return passed;
 }

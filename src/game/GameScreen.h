@@ -89,6 +89,17 @@ public:
     bool rightButtonUp(int x, int y) { return buttonUp(x, y, kAnticlockwise); }
     bool mouseMove(int x, int y);
 
+    // --- the keyboard and gamepad cell cursor ---
+    // Moves the cursor by rows and columns (clamped to the board) and shows
+    // it with the hover marker; the first move starts from the cell last
+    // hovered or the board's centre. False when nothing can be pointed at.
+    bool moveCursor(int rows, int columns);
+    // The screen point at the centre of the cursor's cell, the point a mouse
+    // click on that cell would use; false before the cursor has a cell.
+    bool cursorPoint(int& x, int& y) const;
+    // Seeds the game's random generator: a fixed seed deals the same games.
+    void seedRandom(uint32_t seed) { random_.seed(seed); }
+
     // --- hints ---
     bool requestHint();
     bool hasMove();
@@ -200,6 +211,8 @@ private:
     GameState state_ = GameState::Playing;
     int16_t pressedRow_ = -1;
     int16_t pressedColumn_ = -1;
+    int16_t cursorRow_ = -1;
+    int16_t cursorColumn_ = -1;
     int leftDirection_ = kClockwise;
     int queuedTurn_ = -1;
     uint32_t stateStamp_ = 0;

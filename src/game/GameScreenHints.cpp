@@ -27,5 +27,9 @@ bool GameScreen::requestHint() {
     if (state_ != GameState::Playing || !findHint()) return false;
     const Cell& cell = board_.cellAt(record_.hintRow, record_.hintColumn);
     hint_.pointAt(cell.x, cell.y);
+    // Keys and pads carry on from the promising cell, so Enter turns it. The
+    // marker stays where the mouse left it until a key moves the cursor.
+    cursorRow_ = record_.hintRow;
+    cursorColumn_ = record_.hintColumn;
     return true;
 }

@@ -67,7 +67,13 @@ bool GameScreen::mouseMove(int x, int y) {
         effects_.hover.hide();
         return false;
     }
-    if (const auto cell = board_.cellUnderPoint(x, y)) effects_.hover.hover(board_, cell->row, cell->column);
-    else effects_.hover.hide();
+    if (const auto cell = board_.cellUnderPoint(x, y)) {
+        // The keys carry on from where the mouse pointed.
+        cursorRow_ = int16_t(cell->row);
+        cursorColumn_ = int16_t(cell->column);
+        effects_.hover.hover(board_, cell->row, cell->column);
+    } else {
+        effects_.hover.hide();
+    }
     return true;
 }

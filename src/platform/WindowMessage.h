@@ -1,5 +1,6 @@
 #pragma once
 #include "gfx/Rect.h"
+#include "platform/PadInput.h"
 
 // One input or window event as the application's window procedure sees it.
 // Back ends have already turned their native events into this vocabulary:
@@ -22,6 +23,8 @@ enum class MessageKind : unsigned char {
     ButtonDown,
     ButtonUp,
     DoubleClick,
+    PadDown,     // a gamepad button pressed (key: the PadButton)
+    PadUp,       // and released
 };
 
 enum class MouseButton : unsigned char { Left, Right };
@@ -62,6 +65,11 @@ struct WindowMessage {
         m.x = x;
         m.y = y;
         m.button = button;
+        return m;
+    }
+    static WindowMessage pad(MessageKind kind, PadButton button) {
+        WindowMessage m = make(kind);
+        m.key = int(button);
         return m;
     }
     static WindowMessage paint(const Rect& area) {

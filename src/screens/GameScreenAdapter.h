@@ -37,6 +37,9 @@ public:
     bool leftButtonUp(int x, int y) override { return game_->leftButtonUp(x, y); }
     bool rightButtonUp(int x, int y) override { return game_->rightButtonUp(x, y); }
     bool mouseMove(int x, int y) override { return game_->mouseMove(x, y); }
+    bool moveCursor(int rows, int columns) override { return game_->moveCursor(rows, columns); }
+    bool cursorPoint(int& x, int& y) const override { return game_->cursorPoint(x, y); }
+    void seedRandom(uint32_t seed) override { game_->seedRandom(seed); }
 
     bool requestHint() override { return game_->requestHint(); }
     bool stepHintIn() override { return game_->stepHintIn(); }

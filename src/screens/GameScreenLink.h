@@ -63,6 +63,11 @@ public:
     virtual bool leftButtonUp(int x, int y) = 0;
     virtual bool rightButtonUp(int x, int y) = 0;
     virtual bool mouseMove(int x, int y) = 0;
+    // The keyboard and gamepad cell cursor (see GameScreen::moveCursor).
+    virtual bool moveCursor(int /*rows*/, int /*columns*/) { return false; }
+    virtual bool cursorPoint(int& /*x*/, int& /*y*/) const { return false; }
+    // A fixed seed for the game's random generator (--seed, recordings).
+    virtual void seedRandom(uint32_t /*seed*/) {}
 
     // False when no promising cell is known.
     virtual bool requestHint() = 0;

@@ -256,3 +256,12 @@ void LevelSelectDialog::drawPreview(Image& canvas) const {
                             y + triangleOffsetY[p]);
         }
 }
+
+bool LevelSelectDialog::sideKey(int direction) {
+    if (state() != DialogState::Open) return false;
+    const Rect& box = direction < 0 ? prev_.hitBox : next_.hitBox;
+    const int x = (box.left + box.right) / 2, y = (box.top + box.bottom) / 2;
+    press(x, y);
+    release(x, y);
+    return true;
+}

@@ -66,6 +66,8 @@ public:
     bool press(int x, int y) override;
     bool release(int x, int y) override;
     bool keyUp(int key) override;
+    // Left and Right press the arrows.
+    bool sideKey(int direction) override;
 
     // The level on display, read once the dialog has closed.
     int chosenLevel() const { return selected_; }

@@ -103,3 +103,11 @@ void ModeSelectDialog::hover(int x, int y) {
     arcadeHover_ = arcade;
     compose();
 }
+
+bool ModeSelectDialog::focusRect(int index, Rect& rect) {
+    if (index == 0 || index == 1) {
+        rect = index == 0 ? strategyRect_ : arcadeRect_;
+        return true;
+    }
+    return PanelDialog::focusRect(index - 2, rect);
+}

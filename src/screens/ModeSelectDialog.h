@@ -35,6 +35,9 @@ public:
     bool press(int x, int y) override;
     bool release(int x, int y) override;
     void hover(int x, int y) override;
+    // The highlight visits STRATEGY, ARCADE, then CONTINUE or CANCEL.
+    int focusCount() override { return 4; }
+    bool focusRect(int index, Rect& rect) override;
 
     const Rect& strategyRect() const { return strategyRect_; }
     const Rect& arcadeRect() const { return arcadeRect_; }

@@ -300,3 +300,15 @@ void OptionsDialog::revert() {
     record->fullScreen = savedFullScreen_;
     applyFullScreen(savedFullScreen_);
 }
+
+bool OptionsDialog::focusRect(int index, Rect& rect) {
+    if (index < BoxCount) {
+        rect = boxes_[index].hitBox;
+        return true;
+    }
+    if (index < BoxCount + swatchCount) {
+        rect = swatchRect(index - BoxCount);
+        return true;
+    }
+    return PanelDialog::focusRect(index - BoxCount - swatchCount, rect);
+}

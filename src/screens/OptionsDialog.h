@@ -47,6 +47,9 @@ public:
     bool release(int x, int y) override;
     // Confirm keeps the choices, Escape reverts them; both close the panel.
     bool keyUp(int key) override;
+    // The highlight visits the boxes, the swatches, OK and CANCEL.
+    int focusCount() override { return BoxCount + swatchCount + 2; }
+    bool focusRect(int index, Rect& rect) override;
 
     const CheckBox& box(int index) const { return boxes_[index]; }
     const PlateButton& okButton() const { return ok_; }

@@ -5,6 +5,7 @@
 #include "gfx/ImageSource.h"
 #include "gfx/SpriteList.h"
 #include "res/BitmapStore.h"
+#include "screens/FocusFrame.h"
 #include "screens/SpriteRefresh.h"
 #include "ui/ImageCopy.h"
 #include "ui/PlateButton.h"
@@ -47,6 +48,7 @@ void PanelDialog::setState(uint8_t newState) {
             placeAt(closedTop);
             break;
         case DialogState::Opening:
+            focus_ = -1;
             panel_.frame = Fixed::fromInt(context_.canvasId);
             placeAt(closedTop);
             prepareOpening();
@@ -85,6 +87,7 @@ void PanelDialog::compose() {
     for (int i = 0; i < buttonCount(); ++i)
         if (const PlateButton* plate = button(i)) drawButton(*target, *plate);
     drawOverButtons(*target);
+    drawFocus(*target);
     markRedrawn(panel_);
 }
 
@@ -151,4 +154,46 @@ void PanelDialog::setUpCentred(PlateButton& plate, int captionImage, int y) cons
     const int width = pictureWidth(PlateButton::leftCapImage) + pictureWidth(captionImage) +
                       pictureWidth(PlateButton::rightCapImage);
     plate.setup(captionImage, (panelWidth - width) / 2 + panelLeft, y, context_.images);
+}
+
+int PanelDialog::focusCount() { return buttonCount(); }
+
+bool PanelDialog::focusRect(int index, Rect& rect) {
+    PlateButton* plate = button(index);
+    if (plate == nullptr || plate->state == 0) return false;
+    rect = plate->hitBox;
+    return true;
+}
+
+// Steps over entries that are hidden now (a dialog's optional buttons).
+bool PanelDialog::moveFocus(int step) {
+    const int count = focusCount();
+    if (state_ != DialogState::Open || count <= 0) return false;
+    int candidate = focus_ < 0 ? (step > 0 ? -1 : count) : focus_;
+    Rect unused;
+    for (int tries = 0; tries < count; ++tries) {
+        candidate = ((candidate + step) % count + count) % count;
+        if (!focusRect(candidate, unused)) continue;
+        focus_ = candidate;
+        compose();
+        return true;
+    }
+    return false;
+}
+
+bool PanelDialog::pressFocus() {
+    Rect rect;
+    if (state_ != DialogState::Open || focus_ < 0 || !focusRect(focus_, rect)) return false;
+    const int x = (rect.left + rect.right) / 2;
+    const int y = (rect.top + rect.bottom) / 2;
+    press(x, y);
+    release(x, y);
+    return true;
+}
+
+void PanelDialog::drawFocus(Image& target) {
+    Rect rect;
+    if (focus_ < 0 || !focusRect(focus_, rect)) return;
+    drawFocusFrame(target, Rect{int16_t(toPanelX(rect.left) - 3), int16_t(toPanelY(rect.top) - 3),
+                                int16_t(toPanelX(rect.right) + 3), int16_t(toPanelY(rect.bottom) + 3)});
 }

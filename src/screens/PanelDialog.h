@@ -12,6 +12,7 @@
 // step snaps to the final position, so no frame shows it beyond that.
 #include <cstdint>
 
+#include "gfx/Rect.h"
 #include "gfx/Sprite.h"
 
 class BitmapStore;
@@ -69,6 +70,23 @@ public:
     virtual void hover(int /*x*/, int /*y*/) {}
     virtual bool keyUp(int /*key*/) { return false; }
 
+    // Keyboard and gamepad play. Up/Down, Left/Right and Tab/Shift+Tab move a
+    // visible highlight between the dialog's entries; Enter (any confirm key)
+    // presses the highlighted entry through press and release at its centre,
+    // exactly as a mouse click there. Before the first move no entry is lit
+    // and every key keeps the meaning the dialog gives it. Each answers
+    // whether it took the key.
+    bool moveFocus(int step);
+    bool pressFocus();
+    // Left/Right: the level selection's arrows answer them; elsewhere they
+    // move the highlight.
+    virtual bool sideKey(int direction) { return moveFocus(direction); }
+    int focus() const { return focus_; }
+    // The entries the highlight visits, in screen coordinates, in order.
+    // The plate buttons that are shown, unless a dialog lists more.
+    virtual int focusCount();
+    virtual bool focusRect(int index, Rect& rect);
+
     uint8_t state() const { return state_; }
     int finalTop() const { return finalTop_; }
     int panelTop() const { return panel_.y.toInt(); }
@@ -115,9 +133,11 @@ protected:
 private:
     void placeAt(int top);
     void setVisible(bool visible);
+    void drawFocus(Image& canvas);
     Image* canvas() const;
 
     uint8_t state_ = DialogState::Closed;
+    int focus_ = -1;
     int finalTop_;
     int16_t stepDelay_ = 1;
     DialogContext context_;

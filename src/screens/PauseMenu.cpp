@@ -164,3 +164,24 @@ void PauseMenu::hover(int x, int y) {
     entries_[hovered_].drawMode = DrawMode::MaskedFade;
     entries_[hovered_].opacity = hoverOpacity;
 }
+
+bool PauseMenu::stepHighlight(int step) {
+    if (state_ != MenuState::Open) return false;
+    int slot = hovered_ >= 0 ? hovered_ : (step > 0 ? -1 : slotCount);
+    for (int tries = 0; tries < slotCount; ++tries) {
+        slot = ((slot + step) % slotCount + slotCount) % slotCount;
+        if (!isShownSlot(slot)) continue;
+        const Rect rect = entryRect(slot);
+        hover((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+        return true;
+    }
+    return false;
+}
+
+bool PauseMenu::highlightedCentre(int& x, int& y) const {
+    if (state_ != MenuState::Open || hovered_ < 0) return false;
+    const Rect rect = entryRect(hovered_);
+    x = (rect.left + rect.right) / 2;
+    y = (rect.top + rect.bottom) / 2;
+    return true;
+}

@@ -49,6 +49,11 @@ public:
     // True when a slot was chosen (chosenSlot()).
     bool release(int x, int y);
     void hover(int x, int y);
+    // Keyboard and gamepad: lights the next (step 1) or previous (-1) shown
+    // entry as the pointer would, and tells the centre of the lit entry, the
+    // point a key press goes through press and release at.
+    bool stepHighlight(int step);
+    bool highlightedCentre(int& x, int& y) const;
 
     uint8_t state() const { return state_; }
     int top() const { return top_; }

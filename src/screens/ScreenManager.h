@@ -194,6 +194,11 @@ private:
     void showFullScreenButton();
     void releaseInPlay(int x, int y);
     void releaseInPauseMenu(int x, int y);
+    // Keyboard and gamepad play (ScreenManagerKeys.cpp); each answers
+    // whether the key was taken.
+    bool navigationKeyDown(int key);
+    bool navigationKeyUp(int key);
+    bool boardKeyUp(int key);
     void playSound(int id) const;
 
     void buildDialogs();
@@ -242,5 +247,6 @@ private:
     bool firstUpdateSeen_ = false;
     uint32_t firstUpdateAt_ = 0;
     bool parametersLoaded_ = false;
-    bool displayFullScreen_ = false;  // what the display shows now, not the saved choice
+    bool displayFullScreen_ = false;
+    bool shiftHeld_ = false;  // Shift+Space and Shift+Tab  // what the display shows now, not the saved choice
 };

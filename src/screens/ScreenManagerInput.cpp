@@ -1,5 +1,6 @@
 // Input routing: the title bar first, then whatever the current state names.
 // Events a state does not list are dropped but still reported as handled.
+#include "platform/VirtualKeys.h"
 #include "screens/DialogKeys.h"
 #include "screens/ScreenHost.h"
 #include "screens/ScreenManager.h"
@@ -169,6 +170,7 @@ bool ScreenManager::mouseMove(int x, int y) {
 
 bool ScreenManager::keyDown(int key) {
     if (state() == ScreenState::ScoreEntry) scoreEntry_.keyDown(key);
+    navigationKeyDown(key);
     return true;
 }
 
@@ -179,6 +181,7 @@ bool ScreenManager::character(int code) {
 
 bool ScreenManager::keyUp(int key) {
     using namespace ScreenState;
+    if (key == vk::Shift) shiftHeld_ = false;
     const uint8_t s = state();
     if (s == Splash) {
         switchState(Reveal);
@@ -188,6 +191,7 @@ bool ScreenManager::keyUp(int key) {
         if (host_ != nullptr) host_->minimize();
         return true;
     }
+    if (navigationKeyUp(key)) return true;
     if (s == Playing && isEscapeKey(key)) {
         switchState(PauseMenuOpening);
     } else if (s == ScreenState::PauseMenu && isEscapeKey(key)) {

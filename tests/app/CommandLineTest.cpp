@@ -30,11 +30,26 @@ TEST(CommandLine, HeadlessRun) {
     EXPECT_EQ(options.shots, "out");
 }
 
+TEST(CommandLine, SeedAndRecord) {
+    CommandLine options;
+    std::string error;
+    ASSERT_TRUE(parse({"--seed", "0", "--record", "game.script"}, options, error)) << error;
+    EXPECT_TRUE(options.seedGiven) << "seed 0 is a seed too";
+    EXPECT_EQ(options.seed, 0u);
+    EXPECT_EQ(options.record, "game.script");
+    CommandLine headless;
+    ASSERT_TRUE(parse({"--headless", "--script", "a", "--seed", "2147483647"}, headless, error)) << error;
+    EXPECT_EQ(headless.seed, 2147483647u);
+    EXPECT_FALSE(CommandLine{}.seedGiven);
+}
+
 TEST(CommandLine, RejectsWhatCannotWork) {
     const std::vector<std::vector<const char*>> bad = {
         {"--fast"},          {"--data"},           {"--headless"},         {"--script", "a"},
         {"--smoke-test", "0"}, {"--smoke-test", "x"}, {"--headless", "--script", "a", "--smoke-test", "5"},
         {"--shots", "d"},    {"--data", ""},
+        {"--seed", "-1"},    {"--seed", "x"},      {"--seed", "2147483648"}, {"--seed"},
+        {"--record"},
     };
     for (const auto& args : bad) {
         CommandLine options;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Script.h"
+#include "platform/PadInput.h"
 #include "platform/VirtualKeys.h"
 
 namespace {
@@ -48,6 +49,36 @@ TEST(Script, ParsesEveryCommandWithItsLine) {
     EXPECT_EQ(commands[12].line, 15);
 }
 
+TEST(Script, RecordingAndGamepadCommands) {
+    const auto commands = parsed(
+        "seed 2147483647\n"
+        "pad start\n"
+        "paddown A\n"
+        "padup RIGHT\n"
+        "keydown 100 numlock\n"
+        "keydown TAB\n"
+        "keyup shift\n"
+        "char 233\n"
+        "double 7 8 right\n");
+    ASSERT_EQ(commands.size(), 9u);
+    EXPECT_EQ(commands[0].op, ScriptOp::Seed);
+    EXPECT_EQ(commands[0].a, 2147483647);
+    EXPECT_EQ(commands[1].op, ScriptOp::Pad);
+    EXPECT_EQ(commands[1].a, int(platform::PadButton::Start));
+    EXPECT_EQ(commands[2].op, ScriptOp::PadDown);
+    EXPECT_EQ(commands[3].a, int(platform::PadButton::Right));
+    EXPECT_EQ(commands[4].op, ScriptOp::KeyDown);
+    EXPECT_EQ(commands[4].a, 100);
+    EXPECT_EQ(commands[4].b, 1);
+    EXPECT_EQ(commands[5].a, vk::Tab);
+    EXPECT_EQ(commands[5].b, 0);
+    EXPECT_EQ(commands[6].op, ScriptOp::KeyUp);
+    EXPECT_EQ(commands[6].a, vk::Shift);
+    EXPECT_EQ(commands[7].a, 233);
+    EXPECT_EQ(commands[8].op, ScriptOp::Double);
+    EXPECT_EQ(commands[8].button, platform::MouseButton::Right);
+}
+
 TEST(Script, KeyNames) {
     struct Case {
         const char* name;
@@ -75,6 +106,12 @@ TEST(Script, ErrorsNameTheirLine) {
         {"shot .hidden\n", 1},                 {"expect lives 3\n", 1},
         {"expect score three\n", 1},           {"dump now\n", 1},
         {"quit 0\n", 1},                       {"move 1 99999\n", 1},
+        {"seed -1\n", 1},                     {"seed\n", 1},
+        {"pad Z\n", 1},                       {"pad A B\n", 1},
+        {"paddown\n", 1},                     {"keydown 13 capslock\n", 1},
+        {"keyup 13 numlock\n", 1},            {"key 13 numlock\n", 1},
+        {"char 0\n", 1},                      {"char 256\n", 1},
+        {"double 1\n", 1},
     };
     for (const Case& c : cases) {
         std::vector<ScriptCommand> commands;

@@ -217,6 +217,17 @@ public:
     bool leftButtonUp(int x, int y) override { return leftUps.push_back({x, y}), true; }
     bool rightButtonUp(int x, int y) override { return rightUps.push_back({x, y}), true; }
     bool mouseMove(int /*x*/, int /*y*/) override { return false; }
+    // The cursor: every move is kept; the point is fixed once it has moved.
+    bool moveCursor(int rows, int columns) override {
+        cursorMoves.push_back({rows, columns});
+        return true;
+    }
+    bool cursorPoint(int& x, int& y) const override {
+        if (cursorMoves.empty()) return false;
+        x = 456;
+        y = 123;
+        return true;
+    }
 
     bool requestHint() override { return hintAvailable; }
     bool stepHintIn() override { return ++hintSteps >= 3; }
@@ -270,7 +281,7 @@ public:
     std::vector<int> newGames;
     std::vector<int> restoreFiles;
     std::vector<int> saveFiles;
-    std::vector<std::pair<int, int>> downs, leftUps, rightUps;
+    std::vector<std::pair<int, int>> downs, leftUps, rightUps, cursorMoves;
 };
 
 // A ScreenManager over the test store, with settings written to the save

@@ -64,6 +64,7 @@ WindowResult SdlPlatform::createWindow(std::string_view title, int width, int he
     SDL_SetHintWithPriority(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, doubleClickRadiusText, SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return WindowResult::NoWindowSystem;
     videoStarted_ = true;
+    gamepads_.start();
     const std::string titleText = latin1ToUtf8(title);
     window_ = SDL_CreateWindow(titleText.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
@@ -152,7 +153,7 @@ void SdlPlatform::translate(const SDL_Event& event) {
             pending_.push_back(wholePicturePaint());
             break;
         case SDL_RENDER_TARGETS_RESET: pending_.push_back(wholePicturePaint()); break;
-        default: break;
+        default: gamepads_.translate(event, pending_); break;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/sdl/SdlGamepads.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -98,6 +99,7 @@ private:
     };
     Press lastPress_[2];  // left, right: where the button last went down
     std::vector<Rect> dragAreas_;
+    SdlGamepads gamepads_;
 };
 
 }  // namespace platform
