@@ -8,6 +8,7 @@
 #include "app/GameApplication.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
+#include "app/WindowScaleChoice.h"
 #include "config/DataFolder.h"
 #include "config/SaveFolder.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -56,8 +57,19 @@ int runHeadless(const CommandLine& options, const GameFolders& folders) {
     return runner.run(commands);
 }
 
+// --scale N is remembered for later starts; without it the remembered
+// choice, if any, decides (0: the desktop's size does).
+int chooseWindowScale(const CommandLine& options, const GameFolders& folders) {
+    if (options.scale < 0) return rememberedWindowScale(folders.save);
+    if (!rememberWindowScale(folders.save, options.scale)) {
+        std::cerr << "pivolta: cannot remember the window scale in " << windowScaleFile(folders.save).string() << "\n";
+    }
+    return options.scale;
+}
+
 int runWindowed(const CommandLine& options, const GameFolders& folders) {
     platform::SdlPlatform platform;
+    platform.setWindowScale(chooseWindowScale(options, folders));
     GameApplication application(platform, folders);
     application.setFullScreenAllowed(!options.windowed);
     if (options.smokeTestMs > 0) {

@@ -30,11 +30,33 @@ TEST(CommandLine, HeadlessRun) {
     EXPECT_EQ(options.shots, "out");
 }
 
+TEST(CommandLine, WindowScale) {
+    struct Case {
+        std::vector<const char*> args;
+        int scale;
+    };
+    const Case cases[] = {
+        {{}, -1},                     // not given: the remembered choice or the desktop decides
+        {{"--scale", "2"}, 2},
+        {{"--scale", "0"}, 0},        // forget the choice
+        {{"--scale", "8"}, 8},
+        {{"--windowed", "--scale", "3"}, 3},
+    };
+    for (const Case& c : cases) {
+        CommandLine options;
+        std::string error;
+        ASSERT_TRUE(parse(c.args, options, error)) << error;
+        EXPECT_EQ(options.scale, c.scale) << (c.args.empty() ? "" : c.args.back());
+    }
+}
+
 TEST(CommandLine, RejectsWhatCannotWork) {
     const std::vector<std::vector<const char*>> bad = {
         {"--fast"},          {"--data"},           {"--headless"},         {"--script", "a"},
         {"--smoke-test", "0"}, {"--smoke-test", "x"}, {"--headless", "--script", "a", "--smoke-test", "5"},
         {"--shots", "d"},    {"--data", ""},
+        {"--scale"},         {"--scale", "9"},     {"--scale", "-1"},      {"--scale", "2x"},
+        {"--scale", "1.5"},  {"--headless", "--script", "a", "--scale", "2"},
     };
     for (const auto& args : bad) {
         CommandLine options;
