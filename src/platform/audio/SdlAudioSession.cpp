@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 
+#include "platform/audio/QuietAudioLibraries.h"
 #include "platform/audio/SilenceNotice.h"
 
 namespace {
@@ -22,6 +23,7 @@ constexpr int kChunkFrames = 1024;
 std::shared_ptr<SdlAudioSession> SdlAudioSession::acquire() {
     std::lock_guard guard(sessionMutex);
     if (auto session = openSession.lock()) return session;
+    quietAudioLibraries();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         noteSilence(SilentPart::Sound, std::string("no audio system (") + SDL_GetError() + ")");
         return nullptr;
