@@ -2,6 +2,8 @@
 # The real window under virtual X displays of several sizes:
 #  - 2560 x 1440 with a window manager, windowed: the window opens at 2x
 #    (1600 x 1200) and shows the whole picture, sharply;
+#  - 1920 x 1080 with a window manager: 2x would take more than 85 % of the
+#    height, so the window stays at 1x;
 #  - 1920 x 1080 without a window manager, on a first start (which asks for
 #    full screen): nobody carries the request out, so the game covers the
 #    display itself and the picture fills it letterboxed (1440 x 1080 at 240).
@@ -55,6 +57,10 @@ run 2560x1440 window-2x-2560x1440 yes --windowed --save-dir "$work/save-2x"
 read -r w h x y <"$work/window-2x-2560x1440.size"
 [ "$w" = 1600 ] && [ "$h" = 1200 ] || fail "2560x1440: the window is ${w}x${h}, not 1600x1200"
 
+run 1920x1080 window-1x-1920x1080 yes --windowed --save-dir "$work/save-1x"
+read -r w h x y <"$work/window-1x-1920x1080.size"
+[ "$w" = 800 ] && [ "$h" = 600 ] || fail "1920x1080: the window is ${w}x${h}, not 800x600"
+
 run 1920x1080 fullscreen-nowm-1920x1080 no --save-dir "$work/save-fs"
 read -r w h x y <"$work/fullscreen-nowm-1920x1080.size"
 [ "$w" = 1920 ] && [ "$h" = 1080 ] && [ "$x" = 0 ] && [ "$y" = 0 ] ||
@@ -64,4 +70,4 @@ read -r w h x y <"$work/fullscreen-nowm-1920x1080.size"
 [ "$(pixel fullscreen-nowm-1920x1080 1800 540)" = "srgb(0,0,0)" ] || fail "no black bar on the right"
 [ "$(pixel fullscreen-nowm-1920x1080 245 540)" != "srgb(0,0,0)" ] || fail "the picture does not start at x=240"
 [ "$(pixel fullscreen-nowm-1920x1080 1674 540)" != "srgb(0,0,0)" ] || fail "the picture does not reach x=1679"
-echo "ok: 2x window on 2560x1440; full screen without a window manager fills 1920x1080"
+echo "ok: 2x window on 2560x1440, 1x on 1920x1080; full screen without a window manager fills 1920x1080"
