@@ -30,11 +30,19 @@ bool parseSeed(const std::string& text, uint32_t& seed) {
     return true;
 }
 
+// A whole window scale from 0 (let the desktop decide) to 8.
+bool parseScale(const std::string& text, int& scale) {
+    const char* end = text.data() + text.size();
+    const auto [last, problem] = std::from_chars(text.data(), end, scale);
+    return problem == std::errc() && last == end && scale >= 0 && scale <= 8;
+}
+
 bool checkCombination(const CommandLine& options, std::string& error) {
     if (options.headless && options.script.empty()) error = "--headless needs --script FILE";
     else if (!options.headless && !options.script.empty()) error = "--script works only with --headless";
     else if (!options.headless && !options.shots.empty()) error = "--shots works only with --headless";
     else if (options.headless && options.smokeTestMs > 0) error = "--smoke-test needs the window, not --headless";
+    else if (options.headless && options.scale >= 0) error = "--scale needs the window, not --headless";
     return error.empty();
 }
 
@@ -50,7 +58,7 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& options, s
         else if (option == "--help" || option == "-h") options.help = true;
         else if (option == "--headless") options.headless = true;
         else if (option == "--data" || option == "--save-dir" || option == "--script" || option == "--shots" ||
-                 option == "--smoke-test" || option == "--record" || option == "--seed") {
+                 option == "--smoke-test" || option == "--record" || option == "--seed" || option == "--scale") {
             if (!takeValue(argc, argv, i, option, value, error)) return false;
             if (option == "--data") options.data = value;
             else if (option == "--save-dir") options.saveDir = value;
@@ -64,7 +72,12 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& options, s
                 }
                 options.seedGiven = true;
             }
-            else if (!parseMilliseconds(value, options.smokeTestMs)) {
+            else if (option == "--scale") {
+                if (!parseScale(value, options.scale)) {
+                    error = "--scale needs a whole number from 0 to 8";
+                    return false;
+                }
+            } else if (!parseMilliseconds(value, options.smokeTestMs)) {
                 error = "--smoke-test needs a positive number of milliseconds";
                 return false;
             }
@@ -77,12 +90,14 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& options, s
 }
 
 std::string usageText() {
-    return "usage: pivolta [--data DIR] [--save-dir DIR] [--windowed] [--seed N] [--record FILE] [--version] [--help]\n"
+    return "usage: pivolta [--data DIR] [--save-dir DIR] [--windowed] [--scale N] [--seed N] [--record FILE] [--version] [--help]\n"
            "       pivolta --headless --script FILE [--shots DIR] [--data DIR] [--save-dir DIR] [--seed N]\n"
            "\n"
            "  --data DIR      read the game's pictures, sounds and levels from DIR\n"
            "  --save-dir DIR  keep settings, the saved game and high scores in DIR\n"
            "  --windowed      stay in a window even if full screen was chosen\n"
+           "  --scale N       open the window at N times 800 x 600 and remember it;\n"
+           "                  0 goes back to the largest size the screen allows\n"
            "  --headless      run without a window or sound, driven by a script\n"
            "  --script FILE   the script of a headless run\n"
            "  --shots DIR     where a headless run's 'shot' pictures go (default: .)\n"

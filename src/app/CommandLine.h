@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-// pivolta [--data DIR] [--save-dir DIR] [--windowed] [--version] [--help]
+// pivolta [--data DIR] [--save-dir DIR] [--windowed] [--scale N] [--version] [--help]
 // pivolta --headless --script FILE [--shots DIR] [--data DIR] [--save-dir DIR]
 // --smoke-test MS makes the windowed program close itself after MS ms and
 // report how many frames reached the screen.
@@ -20,6 +20,9 @@ struct CommandLine {
     bool help = false;
     bool headless = false;
     int smokeTestMs = 0;
+    // --scale N: the window's whole scale, remembered for later starts; 0
+    // forgets the choice; -1 when the option was not given.
+    int scale = -1;
 };
 
 // False with a one-line reason for unknown options, missing values and

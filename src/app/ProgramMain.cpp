@@ -10,6 +10,7 @@
 #include "app/InputRecorder.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
+#include "app/WindowScaleChoice.h"
 #include "config/DataFolder.h"
 #include "config/SaveFolder.h"
 #include "platform/TickCount.h"
@@ -95,8 +96,19 @@ int runHeadless(const CommandLine& options, const GameFolders& folders) {
     return runner.run(commands);
 }
 
+// --scale N is remembered for later starts; without it the remembered
+// choice, if any, decides (0: the desktop's size does).
+int chooseWindowScale(const CommandLine& options, const GameFolders& folders) {
+    if (options.scale < 0) return rememberedWindowScale(folders.save);
+    if (!rememberWindowScale(folders.save, options.scale)) {
+        std::cerr << "pivolta: cannot remember the window scale in " << windowScaleFile(folders.save).string() << "\n";
+    }
+    return options.scale;
+}
+
 int runWindowed(const CommandLine& options, const GameFolders& folders) {
     platform::SdlPlatform platform;
+    platform.setWindowScale(chooseWindowScale(options, folders));
     Session session(options, platform);
     GameApplication application(platform, folders);
     if (!session.prepare(application)) return usageError;

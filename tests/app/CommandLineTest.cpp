@@ -43,6 +43,26 @@ TEST(CommandLine, SeedAndRecord) {
     EXPECT_FALSE(CommandLine{}.seedGiven);
 }
 
+TEST(CommandLine, WindowScale) {
+    struct Case {
+        std::vector<const char*> args;
+        int scale;
+    };
+    const Case cases[] = {
+        {{}, -1},                     // not given: the remembered choice or the desktop decides
+        {{"--scale", "2"}, 2},
+        {{"--scale", "0"}, 0},        // forget the choice
+        {{"--scale", "8"}, 8},
+        {{"--windowed", "--scale", "3"}, 3},
+    };
+    for (const Case& c : cases) {
+        CommandLine options;
+        std::string error;
+        ASSERT_TRUE(parse(c.args, options, error)) << error;
+        EXPECT_EQ(options.scale, c.scale) << (c.args.empty() ? "" : c.args.back());
+    }
+}
+
 TEST(CommandLine, RejectsWhatCannotWork) {
     const std::vector<std::vector<const char*>> bad = {
         {"--fast"},          {"--data"},           {"--headless"},         {"--script", "a"},
@@ -50,6 +70,8 @@ TEST(CommandLine, RejectsWhatCannotWork) {
         {"--shots", "d"},    {"--data", ""},
         {"--seed", "-1"},    {"--seed", "x"},      {"--seed", "2147483648"}, {"--seed"},
         {"--record"},
+        {"--scale"},         {"--scale", "9"},     {"--scale", "-1"},      {"--scale", "2x"},
+        {"--scale", "1.5"},  {"--headless", "--script", "a", "--scale", "2"},
     };
     for (const auto& args : bad) {
         CommandLine options;

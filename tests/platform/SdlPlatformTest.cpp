@@ -243,6 +243,99 @@ TEST_F(SdlPlatformEvents, HitTestUsesTheDragAreasOnlyWhileWindowed) {
     }
 }
 
+// The desktop may give the window any size (a whole multiple, full screen on
+// a wide display, or nothing of what was asked); pointer positions always
+// come back in picture pixels, and a press on the bars goes nowhere.
+TEST_F(SdlPlatformEvents, PointerPositionsMapToThePictureAtEveryWindowSize) {
+    struct Case {
+        int windowWidth, windowHeight;
+        int x, y;           // window point
+        bool reaches;       // the press reaches the game
+        int pictureX, pictureY;
+    };
+    const Case cases[] = {
+        {800, 600, 799, 599, true, 799, 599},
+        {1600, 1200, 1599, 1199, true, 799, 599},
+        {1600, 1200, 3, 5, true, 1, 2},
+        {2400, 1800, 1202, 1203, true, 400, 401},
+        {1920, 1080, 240, 0, true, 0, 0},       // full screen: first picture column
+        {1920, 1080, 1679, 1079, true, 799, 599},
+        {1920, 1080, 239, 500, false, 0, 0},    // left bar
+        {1920, 1080, 1680, 500, false, 0, 0},   // right bar
+    };
+    for (const Case& c : cases) {
+        SDL_SetWindowSize(sdl.sdlWindow(), c.windowWidth, c.windowHeight);
+        drain();
+        pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, c.x, c.y, 1);
+        const auto messages = drain();
+        ASSERT_EQ(messages.size(), c.reaches ? 1u : 0u) << c.windowWidth << "x" << c.windowHeight << " " << c.x;
+        if (!c.reaches) continue;
+        EXPECT_EQ(messages[0].kind, MessageKind::ButtonDown);
+        EXPECT_EQ(messages[0].x, c.pictureX) << c.windowWidth << "x" << c.windowHeight;
+        EXPECT_EQ(messages[0].y, c.pictureY) << c.windowWidth << "x" << c.windowHeight;
+    }
+}
+
+// A drag that leaves the picture for a bar still ends: the release (and the
+// motion before it) arrive with a position beyond the picture's edge.
+TEST_F(SdlPlatformEvents, AReleaseOnTheBarsStillEndsADrag) {
+    SDL_SetWindowSize(sdl.sdlWindow(), 1920, 1080);
+    drain();
+    pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 960, 540, 1);
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 100;
+    motion.motion.y = 540;
+    SDL_PushEvent(&motion);
+    pushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 100, 540, 1);
+    const auto messages = drain();
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[0].kind, MessageKind::ButtonDown);
+    EXPECT_EQ(messages[0].x, 400);
+    EXPECT_EQ(messages[1].kind, MessageKind::MouseMove);
+    EXPECT_LT(messages[1].x, 0);
+    EXPECT_EQ(messages[2].kind, MessageKind::ButtonUp);
+    EXPECT_LT(messages[2].x, 0);
+    EXPECT_EQ(messages[2].y, 300);
+}
+
+// The desktop's hit test asks in window units; at 2x the title bar covers
+// twice the window pixels, and the first pixel past it does not drag.
+TEST_F(SdlPlatformEvents, HitTestMapsWindowPointsToThePictureAtEveryScale) {
+    const Rect titleBar{132, 0, 734, 19};
+    sdl.setDragAreas(&titleBar, 1);
+    for (int scale = 1; scale <= 3; ++scale) {
+        SDL_SetWindowSize(sdl.sdlWindow(), 800 * scale, 600 * scale);
+        EXPECT_TRUE(sdl.isDragPointOnWindow(132 * scale, 0)) << scale;
+        EXPECT_TRUE(sdl.isDragPointOnWindow(735 * scale - 1, 20 * scale - 1)) << scale;
+        EXPECT_FALSE(sdl.isDragPointOnWindow(735 * scale, 10)) << scale;
+        EXPECT_FALSE(sdl.isDragPointOnWindow(400 * scale, 20 * scale)) << scale;
+        EXPECT_FALSE(sdl.isDragPointOnWindow(132 * scale - 1, 0)) << scale;
+    }
+    // The bars of a wide window never drag, even level with the title bar.
+    SDL_SetWindowSize(sdl.sdlWindow(), 1920, 1080);
+    EXPECT_FALSE(sdl.isDragPointOnWindow(100, 5));
+    EXPECT_TRUE(sdl.isDragPointOnWindow(240 + 300, 5));
+}
+
+TEST(SdlPlatformSettings, WindowOpensWithinTheDesktopAndScalesSharply) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    // The dummy display is 1024 x 768: 2x cannot fit, so a 2x request opens
+    // at 1x rather than off the screen.
+    platform::SdlPlatform sdl;
+    sdl.setWindowScale(2);
+    if (sdl.createWindow("test", 800, 600) != platform::WindowResult::Created)
+        GTEST_SKIP() << "no SDL video driver: " << SDL_GetError();
+    EXPECT_EQ(sdl.windowScale(), 1);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(sdl.sdlWindow(), &width, &height);
+    EXPECT_EQ(width, 800);
+    EXPECT_EQ(height, 600);
+    const char* quality = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+    ASSERT_NE(quality, nullptr);
+    EXPECT_EQ(std::string(quality), "nearest");
+}
+
 TEST_F(SdlPlatformEvents, PresentOfARectPartlyOutsideIsSafe) {
     std::vector<uint8_t> picture(2400 * 601, 0x80);
     const long before = sdl.presentCount();

@@ -4,6 +4,10 @@
 #include <SDL_mixer.h>
 
 #include <mutex>
+#include <string>
+
+#include "platform/audio/QuietAudioLibraries.h"
+#include "platform/audio/SilenceNotice.h"
 
 namespace {
 
@@ -19,8 +23,13 @@ constexpr int kChunkFrames = 1024;
 std::shared_ptr<SdlAudioSession> SdlAudioSession::acquire() {
     std::lock_guard guard(sessionMutex);
     if (auto session = openSession.lock()) return session;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+    quietAudioLibraries();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        noteSilence(SilentPart::Sound, std::string("no audio system (") + SDL_GetError() + ")");
+        return nullptr;
+    }
     if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kChunkFrames) != 0) {
+        noteSilence(SilentPart::Sound, std::string("no audio device could be opened (") + Mix_GetError() + ")");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }

@@ -8,6 +8,7 @@
 #include "platform/audio/AudioDevices.h"
 #include "platform/audio/SdlAudioSession.h"
 #include "platform/audio/SequencerInterpreter.h"
+#include "platform/audio/SilenceNotice.h"
 
 namespace {
 
@@ -71,7 +72,12 @@ std::vector<std::filesystem::path> defaultSoundFonts() {
 std::unique_ptr<Sequencer> openSdlSequencer(const std::vector<std::filesystem::path>& soundFonts) {
     auto session = SdlAudioSession::acquire();
     if (!session) return nullptr;
-    auto backend = std::make_unique<SdlMusicBackend>(std::move(session), firstExisting(soundFonts));
+    std::filesystem::path soundFont = firstExisting(soundFonts);
+    if (soundFont.empty()) {
+        noteSilence(SilentPart::Music, std::string("no SoundFont found (looked in SDL_SOUNDFONTS and ") +
+                                           kDebianSoundFont + ", package timgm6mb-soundfont)");
+    }
+    auto backend = std::make_unique<SdlMusicBackend>(std::move(session), std::move(soundFont));
     return std::make_unique<SequencerInterpreter>(std::move(backend));
 }
 

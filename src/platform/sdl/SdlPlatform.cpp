@@ -11,8 +11,10 @@
 #include "platform/KeyCharacters.h"
 #include "platform/Latin1.h"
 #include "platform/PictureRect.h"
+#include "platform/Scaling.h"
 #include "platform/WindowIcon.h"
 #include "platform/audio/AudioDevices.h"
+#include "platform/sdl/RealWindowSize.h"
 #include "platform/sdl/SdlKeyMap.h"
 
 namespace platform {
@@ -23,6 +25,10 @@ namespace {
 // SDL's own default of 32 pixels joins clicks on neighbouring buttons.
 constexpr int doubleClickRadius = 2;
 constexpr const char* doubleClickRadiusText = "2";
+
+// A window manager answers a full-screen request within a frame or two; a
+// window still unchanged after this long has nobody to carry it out.
+constexpr uint32_t fullScreenCheckDelayMs = 500;
 
 bool isNear(int x, int y, int pressX, int pressY) {
     return std::abs(x - pressX) <= doubleClickRadius && std::abs(y - pressY) <= doubleClickRadius;
@@ -41,6 +47,17 @@ void setIcon(SDL_Window* window) {
     if (!icon) return;
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);
+}
+
+// The display a centred new window appears on is the first one; its usable
+// part leaves out the desktop's panels.
+bool desktopExtents(Extent& display, Extent& usable) {
+    SDL_Rect bounds, usableBounds;
+    if (SDL_GetDisplayBounds(0, &bounds) != 0) return false;
+    if (SDL_GetDisplayUsableBounds(0, &usableBounds) != 0) usableBounds = bounds;
+    display = Extent{bounds.w, bounds.h};
+    usable = Extent{usableBounds.w, usableBounds.h};
+    return true;
 }
 
 SDL_Renderer* createRenderer(SDL_Window* window) {
@@ -65,21 +82,31 @@ WindowResult SdlPlatform::createWindow(std::string_view title, int width, int he
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return WindowResult::NoWindowSystem;
     videoStarted_ = true;
     gamepads_.start();
+    width_ = width;
+    height_ = height;
+    windowScale_ = openingScale();
     const std::string titleText = latin1ToUtf8(title);
-    window_ = SDL_CreateWindow(titleText.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+    window_ = SDL_CreateWindow(titleText.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               width * windowScale_, height * windowScale_, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
     if (!window_) return WindowResult::NoWindow;
     setIcon(window_);
     renderer_ = createRenderer(window_);
     if (!renderer_) return WindowResult::NoWindow;
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_RenderSetLogicalSize(renderer_, width, height);
+    // Sharp blocks: each picture pixel becomes whole screen pixels.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_BGR24, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (!texture_) return WindowResult::NoWindow;
-    width_ = width;
-    height_ = height;
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
     SDL_SetWindowHitTest(window_, hitTest, this);
     return WindowResult::Created;
+}
+
+int SdlPlatform::openingScale() const {
+    const Extent picture{width_, height_};
+    Extent display, usable;
+    if (!desktopExtents(display, usable)) return std::max(requestedScale_, 1);
+    if (requestedScale_ > 0) return limitScaleToDesktop(requestedScale_, usable, picture);
+    return windowScaleForDesktop(display, usable, picture);
 }
 
 void SdlPlatform::showWindow() {
@@ -118,11 +145,35 @@ void SdlPlatform::cursorPosition(int& x, int& y) {
     int windowX = 0, windowY = 0;
     SDL_GetGlobalMouseState(&x, &y);
     if (window_) SDL_GetWindowPosition(window_, &windowX, &windowY);
-    x -= windowX;
-    y -= windowY;
+    pictureFromWindow(x - windowX, y - windowY, x, y);
+}
+
+bool SdlPlatform::pictureFromWindow(int windowX, int windowY, int& x, int& y) const {
+    if (!window_) {
+        x = windowX;
+        y = windowY;
+        return windowX >= 0 && windowY >= 0 && windowX < width_ && windowY < height_;
+    }
+    // Pointer positions come in window units, which may differ from the
+    // drawable's pixels on a high-density screen; the letterbox is the same
+    // shape in both.
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    return windowToPicture(windowX, windowY, letterbox(windowWidth, windowHeight, width_, height_), width_, height_,
+                           x, y);
+}
+
+bool SdlPlatform::pushPointer(MessageKind kind, int windowX, int windowY, MouseButton button) {
+    int x = 0, y = 0;
+    const bool onPicture = pictureFromWindow(windowX, windowY, x, y);
+    pending_.push_back(WindowMessage::pointer(kind, x, y, button));
+    return onPicture;
 }
 
 bool SdlPlatform::pollMessage(WindowMessage& message) {
+    // Checked here as well as at presents: a still title screen presents
+    // nothing, and its picture is what the unmade full screen would hide.
+    checkFullScreenTookEffect();
     SDL_Event event;
     while (pending_.empty() && SDL_PollEvent(&event)) translate(event);
     if (pending_.empty()) return false;
@@ -142,9 +193,7 @@ void SdlPlatform::translate(const SDL_Event& event) {
         case SDL_WINDOWEVENT: translateWindowEvent(event); break;
         case SDL_KEYDOWN: case SDL_KEYUP: translateKey(event); break;
         case SDL_TEXTINPUT: translateText(event); break;
-        case SDL_MOUSEMOTION:
-            pending_.push_back(WindowMessage::pointer(MessageKind::MouseMove, event.motion.x, event.motion.y));
-            break;
+        case SDL_MOUSEMOTION: pushPointer(MessageKind::MouseMove, event.motion.x, event.motion.y); break;
         case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP: translateButton(event); break;
         case SDL_RENDER_DEVICE_RESET:
             // The texture went with the device; a new one is filled by the repaint.
@@ -210,16 +259,21 @@ void SdlPlatform::translateButton(const SDL_Event& event) {
     if (sdlButton != SDL_BUTTON_LEFT && sdlButton != SDL_BUTTON_RIGHT) return;
     const MouseButton button = sdlButton == SDL_BUTTON_LEFT ? MouseButton::Left : MouseButton::Right;
     MessageKind kind = MessageKind::ButtonUp;
+    int x = 0, y = 0;
+    const bool onPicture = pictureFromWindow(event.button.x, event.button.y, x, y);
     if (event.type == SDL_MOUSEBUTTONDOWN) {
+        // A press in the bars around the picture goes nowhere; a release
+        // there still ends a drag begun on the picture.
+        if (!onPicture) return;
         // Every second click of a run is a double click, as on Windows: the
         // third click of a triple is a plain press again. The position is
         // checked here too, so no setting of SDL's can join distant clicks.
         Press& lastPress = lastPress_[button == MouseButton::Left ? 0 : 1];
-        const bool near = !lastPress.seen || isNear(event.button.x, event.button.y, lastPress.x, lastPress.y);
+        const bool near = !lastPress.seen || isNear(x, y, lastPress.x, lastPress.y);
         kind = event.button.clicks % 2 == 0 && near ? MessageKind::DoubleClick : MessageKind::ButtonDown;
-        lastPress = Press{true, event.button.x, event.button.y};
+        lastPress = Press{true, x, y};
     }
-    pending_.push_back(WindowMessage::pointer(kind, event.button.x, event.button.y, button));
+    pending_.push_back(WindowMessage::pointer(kind, x, y, button));
 }
 
 void SdlPlatform::translateText(const SDL_Event& event) {
@@ -263,21 +317,61 @@ void SdlPlatform::present(const uint8_t* bits, int pitch, int width, int height,
 
 void SdlPlatform::presentWhole() {
     if (!renderer_) return;
+    checkFullScreenTookEffect();
     // The renderer's own back buffer is undefined after a present, so the
-    // whole texture goes out each time; only the upload is partial.
+    // whole texture goes out each time; only the upload is partial. The
+    // letterbox comes from the size the drawable really has now.
+    int outputWidth = 0, outputHeight = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight) != 0) return;
+    const PictureArea area = letterbox(outputWidth, outputHeight, width_, height_);
+    const SDL_Rect target{area.x, area.y, area.width, area.height};
+    SDL_RenderSetViewport(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
     SDL_RenderPresent(renderer_);
     ++presentCount_;
 }
 
 bool SdlPlatform::setFullScreen(bool on) {
     if (!window_) return false;
+    if (!on && coveringDisplay_) {
+        // Back from the stand-in for full screen: the window's own size, centred.
+        coveringDisplay_ = false;
+        fullScreen_ = false;
+        SDL_SetWindowSize(window_, width_ * windowScale_, height_ * windowScale_);
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        presentWhole();
+        return true;
+    }
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
     fullScreen_ = on;
+    fullScreenUnchecked_ = on;
+    fullScreenAskedAt_ = SDL_GetTicks();
     presentWhole();
     return true;
+}
+
+void SdlPlatform::checkFullScreenTookEffect() {
+    if (!fullScreen_ || !fullScreenUnchecked_ || SDL_GetTicks() - fullScreenAskedAt_ < fullScreenCheckDelayMs) return;
+    fullScreenUnchecked_ = false;
+    int believedWidth = 0, believedHeight = 0, realWidth = 0, realHeight = 0;
+    SDL_GetWindowSize(window_, &believedWidth, &believedHeight);
+    if (!realWindowSize(window_, realWidth, realHeight)) return;
+    if (realWidth == believedWidth && realHeight == believedHeight) return;
+    coverDisplay();
+}
+
+void SdlPlatform::coverDisplay() {
+    // Without a window manager the game places the window itself: a plain
+    // window over the whole display, which the X server carries out at once.
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &bounds) != 0) return;
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+    SDL_SetWindowSize(window_, bounds.w, bounds.h);
+    coveringDisplay_ = true;
+    pending_.push_back(wholePicturePaint());
 }
 
 void SdlPlatform::setDragAreas(const Rect* areas, int count) { dragAreas_.assign(areas, areas + count); }
@@ -286,7 +380,10 @@ bool SdlPlatform::isDragPointOnWindow(int x, int y) const {
     // Full screen has no window to move; the application then swallows the
     // press itself.
     if (fullScreen_) return false;
-    return isDragPoint(x, y, dragAreas_.data(), int(dragAreas_.size()));
+    // The hit test sees window units; the drag areas are in picture pixels.
+    int pictureX = 0, pictureY = 0;
+    if (!pictureFromWindow(x, y, pictureX, pictureY)) return false;
+    return isDragPoint(pictureX, pictureY, dragAreas_.data(), int(dragAreas_.size()));
 }
 
 void SdlPlatform::showCursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }

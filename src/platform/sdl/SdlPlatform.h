@@ -18,6 +18,12 @@ namespace platform {
 // renderer, the back buffer streamed into one BGR24 texture, desktop full
 // screen with the picture scaled and letter-boxed, window dragging through
 // the window manager (SDL_SetWindowHitTest), and SDL's clocks and clipboard.
+//
+// The window opens at a whole multiple of the picture (platform/Scaling.h)
+// and the renderer scales the texture with nearest sampling. Where the
+// picture lands is worked out from the window's actual size at every present
+// and every pointer event, never from the size asked for, because a desktop
+// may leave a full-screen or resize request undone.
 class SdlPlatform final : public Platform {
 public:
     SdlPlatform() = default;
@@ -63,9 +69,18 @@ public:
     // Unattended runs (smoke tests) must not wait for a click on a message
     // box; their boxes go to stderr instead.
     void setUnattended(bool unattended) { unattended_ = unattended; }
+    // A whole window scale chosen by the player; 0 lets the desktop's size
+    // decide. Takes effect at createWindow.
+    void setWindowScale(int scale) { requestedScale_ = scale; }
+    // The scale the window opened at (1 before it exists).
+    int windowScale() const { return windowScale_; }
+    // For tests that play the desktop resizing the window.
+    SDL_Window* sdlWindow() const { return window_; }
     // Frames that reached the screen; the smoke test reports it.
     long presentCount() const { return presentCount_; }
     bool isDragPointOnWindow(int x, int y) const;
+    // The picture pixel under a window point; false in the bars or outside.
+    bool pictureFromWindow(int windowX, int windowY, int& x, int& y) const;
 
 private:
     void translate(const SDL_Event& event);
@@ -74,6 +89,10 @@ private:
     void translateButton(const SDL_Event& event);
     void translateText(const SDL_Event& event);
     void presentWhole();
+    int openingScale() const;
+    void checkFullScreenTookEffect();
+    void coverDisplay();
+    bool pushPointer(MessageKind kind, int windowX, int windowY, MouseButton button = MouseButton::Left);
     WindowMessage wholePicturePaint() const;
 
     bool videoStarted_ = false;
@@ -83,6 +102,14 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool fullScreen_ = false;
+    // A full-screen request is checked once, a moment after it was made:
+    // when the desktop left the window as it was (no window manager), the
+    // window is moved over the whole display instead.
+    bool fullScreenUnchecked_ = false;
+    uint32_t fullScreenAskedAt_ = 0;
+    bool coveringDisplay_ = false;
+    int requestedScale_ = 0;
+    int windowScale_ = 1;
     bool unattended_ = false;
     long presentCount_ = 0;
     std::deque<WindowMessage> pending_;
