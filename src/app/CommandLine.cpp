@@ -26,6 +26,7 @@ bool checkCombination(const CommandLine& options, std::string& error) {
     else if (!options.headless && !options.script.empty()) error = "--script works only with --headless";
     else if (!options.headless && !options.shots.empty()) error = "--shots works only with --headless";
     else if (options.headless && options.smokeTestMs > 0) error = "--smoke-test needs the window, not --headless";
+    else if (!options.headless && options.frameLimitMs > 0) error = "--frame-limit works only with --headless";
     return error.empty();
 }
 
@@ -41,14 +42,14 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& options, s
         else if (option == "--help" || option == "-h") options.help = true;
         else if (option == "--headless") options.headless = true;
         else if (option == "--data" || option == "--save-dir" || option == "--script" || option == "--shots" ||
-                 option == "--smoke-test") {
+                 option == "--smoke-test" || option == "--frame-limit") {
             if (!takeValue(argc, argv, i, option, value, error)) return false;
             if (option == "--data") options.data = value;
             else if (option == "--save-dir") options.saveDir = value;
             else if (option == "--script") options.script = value;
             else if (option == "--shots") options.shots = value;
-            else if (!parseMilliseconds(value, options.smokeTestMs)) {
-                error = "--smoke-test needs a positive number of milliseconds";
+            else if (!parseMilliseconds(value, option == "--frame-limit" ? options.frameLimitMs : options.smokeTestMs)) {
+                error = std::string(option) + " needs a positive number of milliseconds";
                 return false;
             }
         } else {
@@ -62,6 +63,7 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& options, s
 std::string usageText() {
     return "usage: pivolta [--data DIR] [--save-dir DIR] [--windowed] [--version] [--help]\n"
            "       pivolta --headless --script FILE [--shots DIR] [--data DIR] [--save-dir DIR]\n"
+           "                       [--frame-limit MS]\n"
            "\n"
            "  --data DIR      read the game's pictures, sounds and levels from DIR\n"
            "  --save-dir DIR  keep settings, the saved game and high scores in DIR\n"
@@ -69,5 +71,7 @@ std::string usageText() {
            "  --headless      run without a window or sound, driven by a script\n"
            "  --script FILE   the script of a headless run\n"
            "  --shots DIR     where a headless run's 'shot' pictures go (default: .)\n"
+           "  --frame-limit MS  fail a headless run (exit code 3) when one frame takes\n"
+           "                  longer than MS ms of real time\n"
            "  --smoke-test MS close the window after MS ms and report the frames shown\n";
 }

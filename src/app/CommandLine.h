@@ -3,9 +3,11 @@
 #include <string>
 
 // pivolta [--data DIR] [--save-dir DIR] [--windowed] [--version] [--help]
-// pivolta --headless --script FILE [--shots DIR] [--data DIR] [--save-dir DIR]
+// pivolta --headless --script FILE [--shots DIR] [--data DIR] [--save-dir DIR] [--frame-limit MS]
 // --smoke-test MS makes the windowed program close itself after MS ms and
-// report how many frames reached the screen.
+// report how many frames reached the screen. --frame-limit MS ends a headless
+// run with exit code 3 when one frame (or one input) takes longer than MS ms
+// of real time, so that a hang fails at once.
 struct CommandLine {
     std::filesystem::path data;
     std::filesystem::path saveDir;
@@ -16,6 +18,7 @@ struct CommandLine {
     bool help = false;
     bool headless = false;
     int smokeTestMs = 0;
+    int frameLimitMs = 0;
 };
 
 // False with a one-line reason for unknown options, missing values and

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/CommandLine.h"
+#include "app/FrameWatchdog.h"
 #include "app/GameApplication.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
@@ -53,6 +54,9 @@ int runHeadless(const CommandLine& options, const GameFolders& folders) {
     if (!startApplication(application)) return 1;
     application.beginRun();
     ScriptRunner runner(application, platform, options.shots, std::cout, std::cerr);
+    // Loading before the first command is not a frame: the watch starts here.
+    FrameWatchdog watchdog(options.frameLimitMs);
+    runner.watchFrames(&watchdog);
     return runner.run(commands);
 }
 

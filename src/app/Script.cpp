@@ -114,6 +114,11 @@ bool LineParser::parse() {
     if (name == "dump") return command_.op = ScriptOp::Dump, arguments(0, 0);
     if (name == "expect") return parseExpect();
     if (name == "quit") return command_.op = ScriptOp::Quit, arguments(0, 0);
+    if (name == "random") {
+        command_.op = ScriptOp::Random;
+        return arguments(2, 2) && number(1, command_.a, 0, 10000000, "frame count") &&
+               number(2, command_.b, 0, INT32_MAX, "seed");
+    }
     error_ = "unknown command '" + std::string(name) + "'";
     return false;
 }

@@ -22,13 +22,17 @@
 //   dump                  one status line
 //   expect KEY VALUE      a status field must have VALUE, else the run fails
 //   quit                  the window closed as its close button does
-enum class ScriptOp { Frames, Wait, Move, Down, Up, Click, DoubleClick, Key, Type, Shot, Dump, Expect, Quit };
+//   random N SEED         N frames of a random player (clicks, double and
+//                         right clicks, drags, keys, typed text, pauses)
+//                         drawn from SEED; then one line with the frames
+//                         played, the resident memory and the status
+enum class ScriptOp { Frames, Wait, Move, Down, Up, Click, DoubleClick, Key, Type, Shot, Dump, Expect, Quit, Random };
 
 struct ScriptCommand {
     ScriptOp op = ScriptOp::Dump;
     int line = 0;
     int a = 0;  // N, MS, X, virtual key, expected value
-    int b = 0;  // Y
+    int b = 0;  // Y, SEED
     platform::MouseButton button = platform::MouseButton::Left;
     std::string text;  // TEXT (as written, UTF-8), shot file name, status key
 };

@@ -28,6 +28,9 @@ TEST(CommandLine, HeadlessRun) {
     EXPECT_TRUE(options.headless);
     EXPECT_EQ(options.script, "a.script");
     EXPECT_EQ(options.shots, "out");
+    EXPECT_EQ(options.frameLimitMs, 0) << "no watchdog unless asked for";
+    ASSERT_TRUE(parse({"--headless", "--script", "a", "--frame-limit", "1000"}, options, error)) << error;
+    EXPECT_EQ(options.frameLimitMs, 1000);
 }
 
 TEST(CommandLine, RejectsWhatCannotWork) {
@@ -35,6 +38,7 @@ TEST(CommandLine, RejectsWhatCannotWork) {
         {"--fast"},          {"--data"},           {"--headless"},         {"--script", "a"},
         {"--smoke-test", "0"}, {"--smoke-test", "x"}, {"--headless", "--script", "a", "--smoke-test", "5"},
         {"--shots", "d"},    {"--data", ""},
+        {"--frame-limit", "1000"}, {"--headless", "--script", "a", "--frame-limit", "0"},
     };
     for (const auto& args : bad) {
         CommandLine options;

@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "RecordingApplication.h"
+#include "app/FrameWatchdog.h"
 #include "app/ScriptRunner.h"
 
 namespace {
@@ -96,6 +98,47 @@ TEST_F(ScriptRun, UnwritableShotIsAScriptError) {
     std::ofstream(folder / "shots") << "a file where the folder should be";
     EXPECT_EQ(run("shot start\n"), ScriptRunner::scriptFailed);
     EXPECT_NE(errors.str().find("line 1"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The random player: exactly the frames asked for, the same input for the
+// same seed, and never the close button, whatever the seed.
+TEST_F(ScriptRun, RandomPlaysTheFramesAskedForAndRepeatsItsSeed) {
+    EXPECT_EQ(run("random 3000 11\n"), ScriptRunner::passed);
+    EXPECT_EQ(app.updates.size(), 3000u);
+    EXPECT_EQ(out.str().rfind("random frames=3000 rss_kb=", 0), 0u) << out.str();
+    const Calls first = app.calls;
+    EXPECT_GT(first.size(), 500u);
+    for (const char* kind : {"leftButtonDown", "rightButtonDown", "leftDoubleClick", "keyDown", "character"})
+        EXPECT_NE(std::find_if(first.begin(), first.end(),
+                               [&](const std::string& call) { return call.rfind(kind, 0) == 0; }),
+                  first.end())
+            << kind;
+    app.calls.clear();
+    EXPECT_EQ(run("random 3000 11\n"), ScriptRunner::passed);
+    EXPECT_EQ(app.calls, first);
+    EXPECT_EQ(app.shutdownCalls, 0) << "the close button is never pressed";
+}
+
+TEST(FrameWatchdog, EndsAStalledRunWithCode3) {
+    EXPECT_EXIT(
+        {
+            FrameWatchdog watchdog(100);
+            std::this_thread::sleep_for(std::chrono::seconds(5));
+        },
+        ::testing::ExitedWithCode(FrameWatchdog::exitCode), "more than 100 ms");
+}
+
+TEST(FrameWatchdog, PetsKeepItQuiet) {
+    FrameWatchdog watchdog(200);
+    for (int i = 0; i < 10; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        watchdog.pet();
+    }
+    SUCCEED() << "half a second of regular pets did not end the process";
 }
 
 }  // namespace
