@@ -1,9 +1,10 @@
 // The `random` command: a player who presses anything anywhere, for soaks.
 // Every choice comes from the seed, so a run that finds a fault replays it.
 // The player looks at the screen state only to type a name where one is
-// asked for and to keep off the three things that end the run (the title
-// bar's minimise and close buttons, the pause menu's Exit entry); a run
-// that ends anyway (the game closing itself) simply stops early.
+// asked for and to keep off the things that end the run or stall it for good
+// (the title bar's minimise and close buttons, the minimise key F12, the
+// pause menu's Exit entry); a run that ends anyway (the game closing itself)
+// simply stops early.
 #include <algorithm>
 #include <bitset>
 #include <cstdio>
@@ -49,6 +50,7 @@ public:
         const int where = between(0, 99);
         if (screen == ScreenState::Playing && where < 65) x = between(240, 790), y = between(25, 590);
         else if (screen == ScreenState::PauseMenu && where < 50) x = between(91, 211), y = between(83, 330);
+        else if (screen != ScreenState::Playing && where < 30) x = between(300, 790), y = between(150, 480);  // dialog buttons
         else if (where < 97) x = between(0, 799), y = between(0, 599);
         else x = between(-20, 820), y = between(-20, 620);
     }
@@ -58,7 +60,11 @@ public:
                                        vk::Down,   vk::Home,   vk::End,   vk::Back,   vk::Delete, vk::Tab,
                                        vk::Prior,  vk::Next,   vk::F1,    vk::Shift,  'A',       'Z',
                                        'P',        'H',        '0',       '9',        vk::Insert};
-        if (between(0, 3) == 0) return between(1, 255);
+        // F12 minimises, and nothing brings a headless window back.
+        if (between(0, 3) == 0) {
+            const int key = between(1, 255);
+            return key == vk::F12 ? vk::F1 : key;
+        }
         return keys[between(0, int(std::size(keys)) - 1)];
     }
 
@@ -90,9 +96,9 @@ void ScriptRunner::randomPlay(int frameCount, uint32_t seed) {
     auto pointer = [&](MessageKind kind, int x, int y, MouseButton button = MouseButton::Left) {
         send(WindowMessage::pointer(kind, x, y, button));
     };
-    // Every third seed plays a patient player who mostly watches: that is how
+    // Four seeds in every twelve play a patient player who mostly watches: that is how
     // an Arcade clock runs out and a game ends in the score table.
-    const bool patient = seed % 3 == 2;
+    const bool patient = seed / 4 % 3 == 2;
     std::bitset<64> seen;
     while (played < frameCount && !application_.quitRequested()) {
         const int screen = application_.status().screen;

@@ -121,6 +121,8 @@ TEST_F(ScriptRun, RandomPlaysTheFramesAskedForAndRepeatsItsSeed) {
     EXPECT_EQ(run("random 3000 11\n"), ScriptRunner::passed);
     EXPECT_EQ(app.calls, first);
     EXPECT_EQ(app.shutdownCalls, 0) << "the close button is never pressed";
+    for (std::string_view call : {"keyDown 123", "keyUp 123"})
+        EXPECT_EQ(std::find(first.begin(), first.end(), call), first.end()) << "F12 minimises for good";
 }
 
 TEST(FrameWatchdog, EndsAStalledRunWithCode3) {
