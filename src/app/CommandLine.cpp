@@ -72,6 +72,6 @@ std::string usageText() {
            "  --script FILE   the script of a headless run\n"
            "  --shots DIR     where a headless run's 'shot' pictures go (default: .)\n"
            "  --frame-limit MS  fail a headless run (exit code 3) when one frame takes\n"
-           "                  longer than MS ms of real time\n"
+           "                  more than MS ms of processor time (or 10 x MS real)\n"
            "  --smoke-test MS close the window after MS ms and report the frames shown\n";
 }

@@ -6,8 +6,8 @@
 // pivolta --headless --script FILE [--shots DIR] [--data DIR] [--save-dir DIR] [--frame-limit MS]
 // --smoke-test MS makes the windowed program close itself after MS ms and
 // report how many frames reached the screen. --frame-limit MS ends a headless
-// run with exit code 3 when one frame (or one input) takes longer than MS ms
-// of real time, so that a hang fails at once.
+// run with exit code 3 when one frame (or one input) takes more than MS ms of
+// processor time or ten times that in real time, so that a hang fails at once.
 struct CommandLine {
     std::filesystem::path data;
     std::filesystem::path saveDir;

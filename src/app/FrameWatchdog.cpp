@@ -3,8 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-FrameWatchdog::FrameWatchdog(int limitMs) : limitMs_(limitMs), lastPet_(nowMs()) {
-    if (limitMs_ > 0) thread_ = std::thread(&FrameWatchdog::watch, this);
+FrameWatchdog::FrameWatchdog(int limitMs) : limitMs_(limitMs) {
+    if (limitMs_ <= 0) return;
+    // The watching thread reads the game thread's processor clock through this id.
+    if (pthread_getcpuclockid(pthread_self(), &gameThreadClock_) != 0) gameThreadClock_ = CLOCK_MONOTONIC;
+    pet();
+    thread_ = std::thread(&FrameWatchdog::watch, this);
 }
 
 FrameWatchdog::~FrameWatchdog() {
@@ -16,9 +20,10 @@ FrameWatchdog::~FrameWatchdog() {
     if (thread_.joinable()) thread_.join();
 }
 
-int64_t FrameWatchdog::nowMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+int64_t FrameWatchdog::nowMs(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return int64_t(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
 void FrameWatchdog::watch() {
@@ -26,12 +31,12 @@ void FrameWatchdog::watch() {
     const auto period = std::chrono::milliseconds(limitMs_ / 10 + 1);
     std::unique_lock<std::mutex> lock(mutex_);
     while (!stopped_.wait_for(lock, period, [this] { return stop_; })) {
-        const int64_t silent = nowMs() - lastPet_.load(std::memory_order_relaxed);
-        if (silent > limitMs_) {
-            std::fprintf(stderr, "pivolta: a frame took more than %d ms of real time (%lld ms so far)\n", limitMs_,
-                         static_cast<long long>(silent));
-            std::fflush(stderr);
-            std::_Exit(exitCode);
-        }
+        const int64_t busy = nowMs(gameThreadClock_) - lastCpuPet_.load(std::memory_order_relaxed);
+        const int64_t silent = nowMs(CLOCK_MONOTONIC) - lastRealPet_.load(std::memory_order_relaxed);
+        if (busy <= limitMs_ && silent <= int64_t(limitMs_) * realTimeFactor) continue;
+        std::fprintf(stderr, "pivolta: a frame took more than %d ms (%lld ms of processor time, %lld ms real)\n",
+                     limitMs_, static_cast<long long>(busy), static_cast<long long>(silent));
+        std::fflush(stderr);
+        std::_Exit(exitCode);
     }
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <atomic>
 #include <thread>
 
 #include "RecordingApplication.h"
@@ -125,13 +126,33 @@ TEST_F(ScriptRun, RandomPlaysTheFramesAskedForAndRepeatsItsSeed) {
         EXPECT_EQ(std::find(first.begin(), first.end(), call), first.end()) << "F12 minimises for good";
 }
 
-TEST(FrameWatchdog, EndsAStalledRunWithCode3) {
+// A frame that loops for good uses processor time; one that waits for good
+// does not, and is caught by the real-time bound.
+TEST(FrameWatchdog, EndsABusyFrameWithCode3) {
     EXPECT_EXIT(
         {
             FrameWatchdog watchdog(100);
-            std::this_thread::sleep_for(std::chrono::seconds(5));
+            std::atomic<unsigned> spin{0};
+            for (;;) spin.fetch_add(1, std::memory_order_relaxed);
         },
         ::testing::ExitedWithCode(FrameWatchdog::exitCode), "more than 100 ms");
+}
+
+TEST(FrameWatchdog, EndsAWaitingFrameWithCode3) {
+    EXPECT_EXIT(
+        {
+            FrameWatchdog watchdog(100);
+            std::this_thread::sleep_for(std::chrono::seconds(10));
+        },
+        ::testing::ExitedWithCode(FrameWatchdog::exitCode), "more than 100 ms");
+}
+
+TEST(FrameWatchdog, AFrameHeldBackButNotBusyIsNoHang) {
+    // A shared machine may hold the game back; that alone is not a hang.
+    FrameWatchdog watchdog(100);
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    watchdog.pet();
+    SUCCEED() << "four times the limit of waiting did not end the process";
 }
 
 TEST(FrameWatchdog, PetsKeepItQuiet) {
