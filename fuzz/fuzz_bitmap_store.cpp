@@ -72,7 +72,8 @@ unsigned readEveryPicture(const BitmapStore& store) {
     unsigned sum = 0;
     for (int i = 0; i < store.imageCount(); ++i) {
         const Image* image = store.image(i);
-        if (image == nullptr) __builtin_trap();
+        // A damaged or drawing-mode record keeps its number without a picture.
+        if (image == nullptr) continue;
         const std::size_t area = std::size_t(image->width) * std::size_t(image->height);
         // The blitters read up to one row and one pixel past the picture.
         const std::size_t reach = area + std::size_t(image->width) + 1;

@@ -67,6 +67,7 @@ bool Application::create(std::string_view title, std::string_view /*className*/,
 }
 
 void Application::show() {
+    if (quitRequested_) return;  // ended before the start: nothing to show
     present(Rect{0, 0, int16_t(clientWidth_ - 1), int16_t(clientHeight_ - 1)});
     platform_.showWindow();
 }
@@ -169,8 +170,25 @@ void Application::dispatch(const WindowMessage& message) {
             quitRequested_ = true;
             quitCode_ = 0;
             break;
-        case MessageKind::Activate: onActivate(); break;
-        case MessageKind::Deactivate: onDeactivate(); break;
+        case MessageKind::Activate:
+            // A window with the keyboard focus is on screen, whatever the
+            // desktop said about minimising before.
+            focused_ = true;
+            minimised_ = false;
+            followWindowState();
+            break;
+        case MessageKind::Deactivate:
+            focused_ = false;
+            followWindowState();
+            break;
+        case MessageKind::Minimize:
+            minimised_ = true;
+            followWindowState();
+            break;
+        case MessageKind::Restore:
+            minimised_ = false;
+            followWindowState();
+            break;
         case MessageKind::Paint: present(message.area); break;
         case MessageKind::KeyDown: onKeyDown(message); break;
         case MessageKind::KeyUp: onKeyUp(message.key); break;
@@ -194,16 +212,22 @@ void Application::dispatch(const WindowMessage& message) {
     }
 }
 
-void Application::onActivate() {
-    activate();
-    resumeMusic();
-    setCursorState(cursorShown_, true);
-}
-
-void Application::onDeactivate() {
-    deactivate();
-    pauseMusic();
-    releaseCursorConfinement();
+// The game runs while its window is on screen and has the focus. Only the
+// desktop's own reports count: a minimise request that the desktop ignores
+// (tiling window managers, a bare X server) changes nothing, so the game can
+// never wait for an answer that does not come.
+void Application::followWindowState() {
+    const bool inactive = minimised_ || !focused_;
+    if (inactive == inactive_) return;
+    if (inactive) {
+        deactivate();
+        pauseMusic();
+        releaseCursorConfinement();
+    } else {
+        activate();
+        resumeMusic();
+        setCursorState(cursorShown_, true);
+    }
 }
 
 void Application::onKeyDown(const WindowMessage& message) {
@@ -269,11 +293,15 @@ bool Application::leaveFullScreen() {
     return true;
 }
 
+// Only asks the desktop; the Minimize, Restore and focus reports that follow
+// (if any) decide whether the game runs.
 void Application::minimize(bool restore) {
-    inactive_ = !restore;
-    if (restore) platform_.restoreWindow();
-    else platform_.minimizeWindow();
-    if (inactive_) releaseCursorConfinement();
+    if (restore) {
+        platform_.restoreWindow();
+        return;
+    }
+    platform_.minimizeWindow();
+    releaseCursorConfinement();
 }
 
 void Application::close() {

@@ -9,9 +9,9 @@
 // Main loop: messages are handled as soon as they arrive; when the queue is
 // empty the loop waits on it for at most one frame interval, and a frame runs
 // once frameIntervalMs (30) have passed since the last one. update() is not
-// called while the window is inactive, but frames keep being paced, so the
-// first update after re-activation is told the whole time since the last
-// frame.
+// called while the window is inactive (minimised or without the focus, as the
+// desktop reports it), but frames keep being paced, so the first update after
+// re-activation is told the whole time since the last frame.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -106,6 +106,12 @@ public:
     double averageUpdateMs() const { return averageUpdateMs_; }
 
 protected:
+    // Start-up found that the game cannot run and has told the player: the
+    // window is never shown and the loop ends at once with code 0.
+    void quitBeforeStart() {
+        quitRequested_ = true;
+        quitCode_ = 0;
+    }
     // Made first thing in create(); the game half owns the music player.
     virtual void createMusic() {}
     // The music follows the window's activation; the game half owns it.
@@ -117,8 +123,7 @@ private:
     void onKeyUp(int key);
     void onLeftButtonDown(int x, int y);
     void onLeftButtonUp(int x, int y);
-    void onActivate();
-    void onDeactivate();
+    void followWindowState();
     void runFrame(uint32_t now, int elapsedMs);
     void measureUpdate(int elapsedMs);
     void followWindowDrag();
@@ -130,7 +135,9 @@ private:
     int16_t clientHeight_ = 0;
     int16_t windowX_ = 0;
     int16_t windowY_ = 0;
-    bool inactive_ = false;
+    bool inactive_ = false;   // minimised_ or not focused_: update() is not called
+    bool focused_ = true;     // as the desktop last reported; a desktop that never does leaves it so
+    bool minimised_ = false;
     bool cursorShown_ = true;
     bool clipRequested_ = true;
     std::unique_ptr<Surface> backBuffer_;

@@ -59,13 +59,13 @@ bool GameApplication::init() {
     if (!screenManager_) return false;
     screenManager_->setBackground(0, false);
     screenManager_->paintBackground(true);
-    screenManager_->build();
-    if (!screenManager_->gameParametersLoaded()) {
-        // Without the configuration there are no levels to play: the player is told once and
-        // the program ends with code 0 before its first frame, saving nothing.
+    if (!screenManager_->build() && !screenManager_->gameParametersLoaded()) {
+        // Without the configuration there are no levels to play. The build stopped at the failed
+        // load, before any music, display switch or screen; the player is told once, and the
+        // program ends with code 0 without showing its window or saving anything.
         platform().showMessageBox("Alert", "Some files corrupted! Please reinstall!");
         endWithoutSaving_ = true;
-        close();
+        quitBeforeStart();
     }
     return true;
 }

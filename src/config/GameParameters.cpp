@@ -48,6 +48,7 @@ void loadTips(const ConfigFile& config, GameParameters& p) {
 void loadGameParameters(const ConfigFile& config, GameParameters& p, SettingsRecord& settings) {
     settings.physics = uint8_t(uint32_t(config.getInt("physics", 0)));
     loadModeCounts(config, p);
+    for (int mode = 0; mode < kModeCount; ++mode) settings.clampLevelProgress(mode, p.numLevels[mode]);
     p.indicatorBase = atLeastOne(config.getInt("IndicatorBase", 0));
     p.catchlightTime = config.getInt("CatchlightTime", 0);
     if (p.catchlightTime < kMinCatchlightTime) p.catchlightTime = kMinCatchlightTime;

@@ -36,7 +36,8 @@ struct GameParameters {
 
 // Reads every parameter from an already loaded file. The physics switch lives
 // in the settings record, which was loaded just before and is overwritten here
-// so the configuration, not an old save, decides it.
+// so the configuration, not an old save, decides it; the record's level
+// progress is clamped here to the levels the file defines.
 void loadGameParameters(const ConfigFile& config, GameParameters& parameters, SettingsRecord& settings);
 
 // Start-up in one call: loads pivolta.cfg from the data folder into `config`

@@ -28,21 +28,59 @@ void SettingsRecord::setDefaults() {
     fullScreen = 1;
 }
 
-bool SettingsRecord::isPlausible() const {
-    if (std::memchr(playerName, '\0', sizeof playerName) == nullptr) return false;
-    if (mode > 1 || volume > 2) return false;
+namespace {
+
+bool nameEndsInItsField(const SettingsRecord& r) {
+    return std::memchr(r.playerName, '\0', sizeof r.playerName) != nullptr;
+}
+
+bool colourMapIsPlausible(const SettingsRecord& r) {
     unsigned used = 0;
-    for (uint8_t entry : colourMap) {
+    for (uint8_t entry : r.colourMap) {
         if (entry > 7 || (used & (1u << entry)) != 0) return false;
         used |= 1u << entry;
     }
     return true;
 }
 
+int16_t clampLevel(int16_t level, int levelCount) {
+    if (level < -1) return -1;
+    if (level > levelCount - 1) return int16_t(levelCount - 1);
+    return level;
+}
+
+}  // namespace
+
+bool SettingsRecord::isPlausible() const {
+    return nameEndsInItsField(*this) && mode <= 1 && volume <= 2 && colourMapIsPlausible(*this);
+}
+
+void SettingsRecord::repairImplausibleFields() {
+    if (!nameEndsInItsField(*this)) {
+        std::memset(playerName, 0, sizeof playerName);
+        std::strcpy(playerName, "Anonymous");
+    }
+    if (mode > 1) mode = 0;
+    if (volume > 2) volume = 1;  // MEDIUM
+    if (!colourMapIsPlausible(*this))
+        for (uint8_t i = 0; i < 4; ++i) colourMap[i] = i;
+}
+
+void SettingsRecord::clampLevelProgress(int m, int levelCount) {
+    // Without a level count (a configuration that lacks it) there is nothing
+    // sensible to clamp to, and the progress is kept for a better file.
+    if (m < 0 || m > 1 || levelCount < 1) return;
+    maxLevel[m] = clampLevel(maxLevel[m], levelCount);
+    currentLevel[m] = clampLevel(currentLevel[m], levelCount);
+}
+
 bool SettingsRecord::load(const std::filesystem::path& saveFolder) {
-    if (readSaveFile(saveFolder, kSettingsFileNumber, this, sizeof *this) && isPlausible()) return true;
-    setDefaults();
-    return false;
+    if (!readSaveFile(saveFolder, kSettingsFileNumber, this, sizeof *this)) {
+        setDefaults();
+        return false;
+    }
+    repairImplausibleFields();
+    return true;
 }
 
 bool SettingsRecord::save(const std::filesystem::path& saveFolder) const {

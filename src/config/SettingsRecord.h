@@ -41,8 +41,10 @@ struct SettingsRecord {
     uint8_t padding173[7];
 
     void setDefaults();
-    // Reads save file 0; a missing, short or damaged file gives the defaults.
-    // False when the defaults were used.
+    // Reads save file 0; a missing or short file gives the defaults (false).
+    // In a file that was read, each implausible field takes its default and
+    // every other field is kept: one flipped byte must not cost the player
+    // the name and the level progress.
     bool load(const std::filesystem::path& saveFolder);
     // False when the file could not be written; the previous file then stays.
     bool save(const std::filesystem::path& saveFolder) const;
@@ -50,6 +52,12 @@ struct SettingsRecord {
     // its field, a known mode and volume, and a colour map of distinct
     // palette entries.
     bool isPlausible() const;
+    // Gives each field that breaks those invariants its default.
+    void repairImplausibleFields();
+    // Keeps the progress of a mode within the levels that exist (-1: none
+    // reached). Only the configuration knows the level count, so the game
+    // parameters call this once they are loaded.
+    void clampLevelProgress(int mode, int levelCount);
 };
 
 static_assert(sizeof(SettingsRecord) == 180, "save file 0 holds exactly 180 bytes");

@@ -10,8 +10,10 @@ namespace platform {
 
 enum class MessageKind : unsigned char {
     Close,       // the window was asked to close (title bar, window manager, close())
-    Activate,    // the window became the active window
-    Deactivate,  // it lost that role (another window, minimised)
+    Activate,    // the window got the keyboard focus
+    Deactivate,  // it lost the focus to another window
+    Minimize,    // the desktop minimised the window (not merely asked to)
+    Restore,     // the desktop brought it back from minimised
     Paint,       // part of the window must be copied again from the back buffer
     KeyDown,
     KeyUp,

@@ -3,15 +3,20 @@
 // from a folder ("bmst.bin" and "bmdt<N>.bin", layout in res/StoreFormat.h)
 // into the very buffers the blitters draw from, and kept for the whole run.
 //
-// Image numbers: the stored pictures (records of type 0..14) get 0, 1, 2, ...
-// in record order; mask records (type 15) get none. After them come the
-// run-time slots: slot k is image number imageCount() + k. A run-time slot
-// holds a picture made while the game runs (a decoded photo, an off-screen
-// canvas); a sprite that names a slot's number shows whatever the slot holds
-// when it is drawn.
+// Image numbers: the stored pictures (records of types 0, 1, 2, 12 and 14) get
+// 0, 1, 2, ... in record order; mask records (type 15) get none. imageCount()
+// counts every record of types 0..14, so records of the drawing-mode types
+// (3..11, 13: 24-bit data, no picture) leave empty numbers at the end. After
+// them come the run-time slots: slot k is image number imageCount() + k. A
+// run-time slot holds a picture made while the game runs (a decoded photo, an
+// off-screen canvas); a sprite that names a slot's number shows whatever the
+// slot holds when it is drawn.
 //
-// Damaged data never crashes the loader: it keeps the records before the first
-// damaged one, tells the player through the alert hook, and the game goes on.
+// Damaged data never crashes the loader and loses as little as it can: a
+// record with a garbage size or an unfit mask loses only its own picture (its
+// number stays, empty, so later pictures keep theirs); a data file that is
+// missing or ends inside a record ends the reading there. Each damaged file is
+// named once through the alert hook, and the game goes on.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -29,8 +34,9 @@ public:
     BitmapStore& operator=(const BitmapStore&) = delete;
     ~BitmapStore();
 
-    // Stored picture or run-time slot by image number; null for an empty slot
-    // or a number the store does not have.
+    // Stored picture or run-time slot by image number; null for an empty slot,
+    // an empty number (damaged or drawing-mode record) or a number the store
+    // does not have.
     Image* image(int index) const;
 
     // Puts a new picture built on the given buffers (allocating the ones its
@@ -70,7 +76,8 @@ private:
 // Loads the store in folder (null or "" for the current folder) with
 // runtimeCount run-time slots. Answers null only when memory runs out; an
 // unreadable index file gives an empty store and the alert
-// "Cannot open file bmst.bin!", a missing or damaged data file the alert
-// "Cannot open file <path>" and a store of the records read before it.
+// "Cannot open file bmst.bin!", a missing or damaged data file one alert
+// "Cannot open file <path>" and a store without its damaged records (and,
+// when the file was missing or cut short, without the records after it).
 std::unique_ptr<BitmapStore> loadBitmapStore(const char* folder, int runtimeCount,
                                              const StoreAlert& alert = {});

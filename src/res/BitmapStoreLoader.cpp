@@ -21,16 +21,12 @@ struct RecordInfo {
     uint16_t height;
     uint32_t extra;
     int file;
+    bool intact;  // false: damaged (garbage size, or an unfit mask); it makes no picture
 };
 
-// Types a data file may hold; the others (3..11, 13) are drawing modes, not records.
-bool isStoredType(uint16_t type) {
-    return type == Opaque || type == Keyed || type == Masked || type == Palette ||
-           type == Shadow || type == Mask;
-}
-
-// Zero-sized or wider than an image can say: the header is garbage. Refusing it
-// also keeps each buffer within a small multiple of the bytes the file holds.
+// Zero-sized or wider than an image can say: the header is garbage. Such a
+// record is stepped over without a buffer, so a lying header never makes the
+// loader allocate more than the file holds.
 bool isSaneSize(uint16_t width, uint16_t height) {
     return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide;
 }
@@ -50,9 +46,10 @@ public:
 
     void load() {
         readRecords();
-        dropRecordsWithBadMasks();
+        markRecordsWithBadMasks();
         // Even an empty store has its run-time slots: the game fills them regardless.
         buildImages();
+        alertDamagedFiles();
     }
 
 private:
@@ -65,6 +62,18 @@ private:
         if (alert_) alert_(text, "Alert");
     }
 
+    // The player hears of each damaged data file once, however many of its
+    // records are damaged.
+    void markDamaged(int file) {
+        if (file >= int(damagedFiles_.size())) damagedFiles_.resize(std::size_t(file) + 1, false);
+        damagedFiles_[std::size_t(file)] = true;
+    }
+
+    void alertDamagedFiles() const {
+        for (std::size_t f = 0; f < damagedFiles_.size(); ++f)
+            if (damagedFiles_[f]) showAlert("Cannot open file " + pathOf(dataFileName(int(f))).string());
+    }
+
     void readRecords() {
         IndexHeader index;
         if (!readIndex(index)) {
@@ -75,9 +84,11 @@ private:
         if (index.recordCount == 0) return;
         records_.reserve(index.recordCount);
         store_.recordBuffers_.reserve(index.recordCount);
+        // A missing file, or one that ends inside a record, ends the reading:
+        // the records of later files could no longer be numbered.
         for (int f = 0; f < index.fileCount; ++f) {
             if (!readDataFile(f, index.recordCount)) {
-                showAlert("Cannot open file " + pathOf(dataFileName(f)).string());
+                markDamaged(f);
                 return;
             }
         }
@@ -113,72 +124,68 @@ private:
         return true;
     }
 
-    // Answers the bytes the record took, or -1 when it is damaged.
+    // Answers the bytes the record took, or -1 when the file ends inside it.
+    // Every type has a known length, so a record with a garbage size is
+    // stepped over and the next one is read in step.
     long long readRecord(std::FILE* file, int f, long long remaining) {
         uint8_t bytes[kRecordHeaderSize];
         if (remaining < static_cast<long long>(kRecordHeaderSize)) return -1;
         if (std::fread(bytes, 1, kRecordHeaderSize, file) != kRecordHeaderSize) return -1;
         const RecordHeader header = decodeRecordHeader(bytes);
         const uint16_t type = storedTypeToType(header.type);
-        if (!isStoredType(type) || !isSaneSize(header.width, header.height)) return -1;
-
         const uint64_t size = dataSize(type, header.width, header.height);
         if (uint64_t(remaining) - kRecordHeaderSize < size) return -1;
-        PixelBufferRef buffer = PixelBuffer::create(bufferSize(type, header.width, header.height));
-        if (!buffer) return -1;
-        if (std::fread(buffer->data(), 1, size, file) != size) return -1;
-        long long used = static_cast<long long>(kRecordHeaderSize + size);
         // The pad byte after odd data; a file that ends without it still holds the whole record.
-        if ((size & 1) && uint64_t(remaining) > kRecordHeaderSize + size) {
-            std::fseek(file, 1, SEEK_CUR);
-            ++used;
+        const bool padded = (size & 1) && uint64_t(remaining) > kRecordHeaderSize + size;
+        const long long used = static_cast<long long>(kRecordHeaderSize + size + (padded ? 1 : 0));
+
+        PixelBufferRef buffer;
+        if (isSaneSize(header.width, header.height)) {
+            buffer = PixelBuffer::create(bufferSize(type, header.width, header.height));
+            if (!buffer) return -1;  // out of memory: the reading ends here, as at a cut file
+            if (std::fread(buffer->data(), 1, size, file) != size) return -1;
+            if (padded && std::fseek(file, 1, SEEK_CUR) != 0) return -1;
+        } else {
+            markDamaged(f);
+            if (std::fseek(file, long(used - static_cast<long long>(kRecordHeaderSize)), SEEK_CUR) != 0) return -1;
         }
-        records_.push_back(RecordInfo{type, header.width, header.height, header.extra, f});
+        records_.push_back(RecordInfo{type, header.width, header.height, header.extra, f, buffer != nullptr});
         store_.recordBuffers_.push_back(std::move(buffer));
         return used;
     }
 
-    // A mask must be an 8-bit record of the picture's own size; the blitters
-    // read it for every pixel of the picture.
-    bool hasValidMask(const RecordInfo& record, std::size_t recordCount) const {
+    // A mask must be a readable 8-bit record of the picture's own size; the
+    // blitters read it for every pixel of the picture.
+    bool hasValidMask(const RecordInfo& record) const {
         if (!usesMaskRecord(record.type)) return true;
-        if (record.extra >= recordCount) return false;
+        if (record.extra >= records_.size() || !store_.recordBuffers_[record.extra]) return false;
         const RecordInfo& mask = records_[record.extra];
-        return bytesPerPixel(mask.type) == 1 && mask.width == record.width &&
-               mask.height == record.height;
+        return bytesPerPixel(mask.type) == 1 && mask.width == record.width && mask.height == record.height;
     }
 
-    // Keeps the records before the first picture whose mask is missing or
-    // unfit. Dropping records may orphan an earlier picture's forward mask
-    // reference, so repeat until nothing changes.
-    void dropRecordsWithBadMasks() {
-        std::size_t count = records_.size();
-        int damagedFile = -1;
-        for (bool changed = true; changed;) {
-            changed = false;
-            for (std::size_t r = 0; r < count; ++r) {
-                if (!hasValidMask(records_[r], count)) {
-                    if (damagedFile < 0) damagedFile = records_[r].file;
-                    count = r;
-                    changed = true;
-                    break;
-                }
-            }
+    // A picture whose mask is missing or unfit is damaged on its own: it
+    // loses its picture, and nothing else does.
+    void markRecordsWithBadMasks() {
+        for (RecordInfo& record : records_) {
+            if (!record.intact || hasValidMask(record)) continue;
+            record.intact = false;
+            markDamaged(record.file);
         }
-        if (damagedFile < 0) return;
-        showAlert("Cannot open file " + pathOf(dataFileName(damagedFile)).string());
-        records_.resize(count);
-        store_.recordBuffers_.resize(count);
     }
 
+    // Pictures are numbered 0, 1, 2, ... in record order, one number for each
+    // record of a picture type; a damaged one leaves its number empty so that
+    // later pictures keep theirs. The count takes in every record of types
+    // 0..14, so drawing-mode records leave empty numbers before the slots.
     void buildImages() {
         for (const RecordInfo& record : records_)
-            if (hasImageNumber(record.type)) ++store_.imageCount_;
+            if (countsAmongPictures(record.type)) ++store_.imageCount_;
         store_.images_.resize(std::size_t(store_.imageCount_ + store_.runtimeCount_));
         std::size_t next = 0;
         for (std::size_t r = 0; r < records_.size(); ++r) {
             if (!hasImageNumber(records_[r].type)) continue;
-            store_.images_[next++] = imageOf(r);
+            if (records_[r].intact) store_.images_[next] = imageOf(r);
+            ++next;
         }
     }
 
@@ -202,6 +209,7 @@ private:
     BitmapStore& store_;
     const StoreAlert& alert_;
     std::vector<RecordInfo> records_;
+    std::vector<bool> damagedFiles_;  // by file number
 };
 
 std::unique_ptr<BitmapStore> loadBitmapStore(const char* folder, int runtimeCount,

@@ -34,8 +34,10 @@ inline std::string dataFileName(int fileNumber) {
     return "bmdt" + std::to_string(fileNumber) + ".bin";
 }
 
-// Record types found in data files. Types 0..14 are pictures and get an image
-// number; a Mask record is only referred to by Masked and Palette records.
+// Record types found in data files. The five below 15 are pictures and get an
+// image number; the drawing-mode types 3..11 and 13 may stand in a file too
+// (24-bit data, counted among the pictures but never one themselves); a Mask
+// record is only referred to by Masked and Palette records.
 enum RecordType : uint16_t {
     Opaque = 0,   // 24-bit pixels
     Keyed = 1,    // 24-bit pixels, extra = colour key
@@ -53,7 +55,14 @@ inline constexpr int bytesPerPixel(uint16_t type) {
     return (t == Palette || t == Shadow || t == Mask) ? 1 : 3;
 }
 
-inline constexpr bool hasImageNumber(uint16_t type) { return storedTypeToType(type) < Mask; }
+// Types counted among the stored pictures (the store's imageCount).
+inline constexpr bool countsAmongPictures(uint16_t type) { return storedTypeToType(type) < Mask; }
+
+// Types that are pictures of their own and get the next image number.
+inline constexpr bool hasImageNumber(uint16_t type) {
+    const uint16_t t = storedTypeToType(type);
+    return t == Opaque || t == Keyed || t == Masked || t == Palette || t == Shadow;
+}
 
 // Types whose extra names a mask record.
 inline constexpr bool usesMaskRecord(uint16_t type) {

@@ -108,6 +108,9 @@ bool ScreenManager::build() {
     settings_.setDefaults();
     if (!setup_.saveFolder.empty()) settings_.load(setup_.saveFolder);
     parametersLoaded_ = game_->loadGameParameters();
+    // Without the configuration there is no game: nothing more is set up (no
+    // display switch, no music, no screens); the application tells the player.
+    if (!parametersLoaded_) return false;
     setFullScreen(settings_.fullScreen);
     if (MusicPlayer* music = setup_.music) {
         music->setVolumeLevel(settings_.volume);

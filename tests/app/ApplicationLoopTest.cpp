@@ -34,18 +34,60 @@ TEST(ApplicationLoop, NoUpdateWhileInactiveAndTheFirstAfterCountsFromTheLastFram
     EXPECT_EQ(platform.ticks(), 30u * 7);
 }
 
-TEST(ApplicationLoop, MinimisedWindowIsInactiveUntilRestored) {
+// The minimise button and F12 only ask the desktop. A tiling window manager
+// or a bare X server ignores the request and sends nothing back; the game
+// must keep running then instead of waiting for a focus event for ever.
+TEST(ApplicationLoop, AMinimiseTheDesktopIgnoresLeavesTheGameRunning) {
     platform::HeadlessPlatform platform;
     RecordingApplication app(platform);
     ASSERT_TRUE(app.create("Pivolta", "Pivolta", 800, 600));
     app.beginRun();
     app.minimize(false);
-    EXPECT_TRUE(platform.minimized());
-    ASSERT_TRUE(app.runUntilFrame());
-    EXPECT_TRUE(app.updates.empty());
-    app.minimize(true);
-    ASSERT_TRUE(app.runUntilFrame());
-    EXPECT_EQ(app.updates.size(), 1u);
+    EXPECT_TRUE(platform.minimized()) << "the desktop was asked";
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(app.runUntilFrame());
+    EXPECT_EQ(app.updates.size(), 3u);
+    EXPECT_FALSE(app.isInactive());
+    EXPECT_EQ(app.musicPauses, 0);
+}
+
+// What the window really is decides: minimised or without focus, nothing
+// moves and the music pauses; restored with focus (or on a desktop that
+// reports no focus at all), the game runs again.
+TEST(ApplicationLoop, TheWindowsRealStateDecidesWhetherTheGameRuns) {
+    struct Step {
+        MessageKind event;
+        bool runs;
+        const char* why;
+    };
+    const Step steps[] = {
+        {MessageKind::Minimize, false, "minimised"},
+        {MessageKind::Restore, true, "restored on a desktop that sends no focus events"},
+        {MessageKind::Deactivate, false, "another window has the focus"},
+        {MessageKind::Minimize, false, "minimised without the focus"},
+        {MessageKind::Restore, false, "restored, but the focus is still elsewhere"},
+        {MessageKind::Activate, true, "the focus came back"},
+        {MessageKind::Minimize, false, "minimised again"},
+        {MessageKind::Activate, true, "a window with the focus is on screen, whatever was said before"},
+        {MessageKind::Restore, true, "a late restore changes nothing"},
+    };
+    platform::HeadlessPlatform platform;
+    RecordingApplication app(platform);
+    ASSERT_TRUE(app.create("Pivolta", "Pivolta", 800, 600));
+    app.beginRun();
+    int pauses = 0, resumes = 0;
+    bool running = true;
+    for (const Step& step : steps) {
+        platform.post(WindowMessage::simple(step.event));
+        const std::size_t before = app.updates.size();
+        ASSERT_TRUE(app.runUntilFrame());
+        EXPECT_EQ(app.updates.size() > before, step.runs) << step.why;
+        EXPECT_EQ(app.isInactive(), !step.runs) << step.why;
+        if (running && !step.runs) ++pauses;
+        if (!running && step.runs) ++resumes;
+        running = step.runs;
+        EXPECT_EQ(app.musicPauses, pauses) << step.why << ": the music pauses once per stop";
+        EXPECT_EQ(app.musicResumes, resumes) << step.why;
+    }
 }
 
 TEST(ApplicationLoop, CloseEndsTheLoopWithShutdownAndCodeZero) {

@@ -2,8 +2,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
 
 #include "app/GameApplication.h"
+#include "audio/MusicPlayer.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace {
@@ -43,6 +47,37 @@ TEST_F(GameApplicationRun, WithoutConfigurationItAlertsAndEndsAtOnceWithoutSavin
     EXPECT_FALSE(std::filesystem::exists(folder / "save" / "000000.bin")) << "nothing is written";
 }
 
+// Everything the game needs but its configuration: the failed load must be
+// the end of it. The player sees the one alert over nothing else: no music
+// behind it, no switch to full screen, no window, no screen built, nothing
+// saved, and the program ends with code 0.
+TEST_F(GameApplicationRun, MissingOrEmptyConfigurationStopsAtTheAlert) {
+    const std::filesystem::path generated = PIVOLTA_TEST_DATA;
+    if (!std::filesystem::exists(generated / "pivolta.cfg")) GTEST_SKIP() << "no generated data folder";
+    for (const bool emptyFile : {false, true}) {
+        const std::filesystem::path data = folder / (emptyFile ? "empty-cfg" : "no-cfg");
+        std::filesystem::create_directories(data);
+        for (const auto& entry : std::filesystem::directory_iterator(generated))
+            if (entry.path().filename() != "pivolta.cfg")
+                std::filesystem::create_directory_symlink(entry.path(), data / entry.path().filename());
+        if (emptyFile) std::ofstream(data / "pivolta.cfg", std::ios::binary);
+        const std::filesystem::path save = folder / "save" / data.filename();
+        std::filesystem::create_directories(save);
+
+        platform::HeadlessPlatform headless;
+        GameApplication game(headless, GameFolders{data, save});
+        EXPECT_EQ(runApplication(game), 0) << data.filename();
+        ASSERT_EQ(headless.messageBoxes().size(), 1u) << data.filename();
+        EXPECT_EQ(headless.messageBoxes()[0],
+                  (std::pair<std::string, std::string>{"Alert", "Some files corrupted! Please reinstall!"}));
+        ASSERT_NE(game.musicPlayer(), nullptr);
+        EXPECT_FALSE(game.musicPlayer()->worker().playing()) << data.filename() << ": no music behind the alert";
+        EXPECT_FALSE(headless.isFullScreen()) << data.filename() << ": the display is left alone";
+        EXPECT_FALSE(headless.windowShown()) << data.filename();
+        EXPECT_TRUE(std::filesystem::is_empty(save)) << data.filename() << ": nothing is written";
+    }
+}
+
 TEST_F(GameApplicationRun, ShowsTheOpeningPictureFromTheBitmapStore) {
     const std::filesystem::path data = PIVOLTA_TEST_DATA;
     if (!std::filesystem::exists(data / "800x600" / "bmst.bin")) GTEST_SKIP() << "no generated data folder";
@@ -75,8 +110,8 @@ TEST(GameApplicationHost, ScreensReachTheWindowThroughTheHost) {
     EXPECT_TRUE(host.setFullScreen(true));
     EXPECT_TRUE(app.isFullScreen());
     host.minimize();
-    EXPECT_TRUE(app.isInactive());
     EXPECT_TRUE(platform.minimized());
+    EXPECT_FALSE(app.isInactive()) << "only the desktop's answer stops the game";
     host.close();
     app.dispatchPending();
     EXPECT_TRUE(app.quitRequested());

@@ -38,9 +38,15 @@ public:
     }
 
     std::vector<std::string> calls;
+    int musicPauses = 0;
+    int musicResumes = 0;
     std::vector<int> updates;
     int shutdownCalls = 0;
     GameStatus reported;
+
+protected:
+    void pauseMusic() override { ++musicPauses; }
+    void resumeMusic() override { ++musicResumes; }
 
 private:
     bool initSucceeds_;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 namespace {
@@ -91,6 +92,36 @@ TEST_F(GameParametersLoad, TipCountDecidesHowManyTips) {
     EXPECT_EQ(parameters.tipCount, 0);
     EXPECT_TRUE(parameters.tipTime.empty());
     EXPECT_TRUE(parameters.tipNumClicks.empty());
+}
+
+// The settings record does not know how many levels there are; the
+// configuration does. Progress beyond the last level (a damaged save, or a
+// file from a longer level set) would show "Level 30001/48" and deal an empty
+// board, so it is clamped to the levels that exist, with -1 still "none".
+TEST_F(GameParametersLoad, LevelProgressIsClampedToTheLevelsThatExist) {
+    struct Case {
+        int16_t stored;
+        int16_t levels;  // NumLevels in the file; 0 when the file has none
+        int16_t expected;
+    };
+    const Case cases[] = {
+        {30000, 48, 47}, {48, 48, 47}, {47, 48, 47}, {5, 48, 5},   {0, 48, 0},
+        {-1, 48, -1},    {-300, 48, -1}, {-32768, 48, -1}, {9, 3, 2},
+        // Without a level count there is nothing to clamp to: the player's progress stays.
+        {30000, 0, 30000}, {-5, 0, -5},
+    };
+    for (const Case& c : cases) {
+        config.parse(c.levels > 0 ? "mode0 = { NumLevels = " + std::to_string(c.levels) + " }\n" : "");
+        settings.setDefaults();
+        for (int mode = 0; mode < kModeCount; ++mode) settings.maxLevel[mode] = settings.currentLevel[mode] = c.stored;
+        std::strcpy(settings.playerName, "Grace");
+        loadGameParameters(config, parameters, settings);
+        for (int mode = 0; mode < kModeCount; ++mode) {
+            EXPECT_EQ(settings.maxLevel[mode], c.expected) << c.stored << " of " << c.levels << ", mode " << mode;
+            EXPECT_EQ(settings.currentLevel[mode], c.expected) << c.stored << " of " << c.levels << ", mode " << mode;
+        }
+        EXPECT_STREQ(settings.playerName, "Grace");
+    }
 }
 
 }  // namespace

@@ -86,24 +86,55 @@ TEST_F(Settings, ShortFileGivesDefaults) {
     EXPECT_EQ(std::memcmp(&defaults, &loaded, sizeof loaded), 0);
 }
 
-TEST_F(Settings, DamagedRecordGivesDefaults) {
-    using Damage = void (*)(SettingsRecord&);
-    const Damage damages[] = {
-        [](SettingsRecord& r) { std::memset(r.playerName, 'x', sizeof r.playerName); },
-        [](SettingsRecord& r) { r.mode = 2; },
-        [](SettingsRecord& r) { r.volume = 3; },
-        [](SettingsRecord& r) { r.colourMap[2] = 8; },
-        [](SettingsRecord& r) { r.colourMap[3] = r.colourMap[0]; },
+// One bad field used to throw away the whole record, progress and name
+// included. Now only the implausible field takes its default; every other
+// byte is kept as saved.
+TEST_F(Settings, DamagedFieldIsReplacedAndTheRestKept) {
+    using Change = void (*)(SettingsRecord&);
+    struct Case {
+        const char* name;
+        Change damage;
+        Change repaired;  // what the damaged field reads after loading
     };
-    for (Damage damage : damages) {
+    const auto anonymous = [](SettingsRecord& r) {
+        std::memset(r.playerName, 0, sizeof r.playerName);
+        std::strcpy(r.playerName, "Anonymous");
+    };
+    const auto medium = [](SettingsRecord& r) { r.volume = 1; };
+    const auto strategy = [](SettingsRecord& r) { r.mode = 0; };
+    const auto plainColours = [](SettingsRecord& r) {
+        for (uint8_t i = 0; i < 4; ++i) r.colourMap[i] = i;
+    };
+    const Case cases[] = {
+        {"unterminated name", [](SettingsRecord& r) { std::memset(r.playerName, 'x', sizeof r.playerName); },
+         anonymous},
+        {"mode 2", [](SettingsRecord& r) { r.mode = 2; }, strategy},
+        {"mode 255", [](SettingsRecord& r) { r.mode = 255; }, strategy},
+        {"volume 3", [](SettingsRecord& r) { r.volume = 3; }, medium},
+        {"volume 255", [](SettingsRecord& r) { r.volume = 255; }, medium},
+        {"colour entry 8", [](SettingsRecord& r) { r.colourMap[2] = 8; }, plainColours},
+        {"colour entry twice", [](SettingsRecord& r) { r.colourMap[3] = r.colourMap[0]; }, plainColours},
+        {"volume and mode",
+         [](SettingsRecord& r) {
+             r.volume = 9;
+             r.mode = 7;
+         },
+         [](SettingsRecord& r) {
+             r.volume = 1;
+             r.mode = 0;
+         }},
+    };
+    for (const Case& c : cases) {
         SettingsRecord bad = changedRecord();
-        damage(bad);
+        c.damage(bad);
         ASSERT_TRUE(writeSaveFile(folder.path(), 0, &bad, sizeof bad));
+        SettingsRecord expected = changedRecord();
+        c.repaired(expected);
         SettingsRecord loaded;
-        EXPECT_FALSE(loaded.load(folder.path()));
-        EXPECT_STREQ(loaded.playerName, "Anonymous");
-        EXPECT_EQ(loaded.mode, 0);
-        EXPECT_TRUE(loaded.isPlausible());
+        EXPECT_TRUE(loaded.load(folder.path())) << c.name << ": the file was read";
+        EXPECT_TRUE(loaded.isPlausible()) << c.name;
+        EXPECT_EQ(std::memcmp(&loaded, &expected, sizeof loaded), 0) << c.name;
+        EXPECT_EQ(loaded.maxLevel[1], 17) << c.name << ": progress survives";
     }
 }
 

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/sdl/SdlPlatform.h"
@@ -77,6 +79,47 @@ TEST_F(SdlPlatformEvents, EverySecondClickOfARunIsADoubleClick) {
     EXPECT_EQ(messages[6].button, MouseButton::Right);
 }
 
+// Two quick clicks on neighbouring buttons (a dialog's, the level arrows, the
+// title bar's) are two clicks: a second press is a double click only within
+// the desktop's 4 x 4 box around the first press of that button.
+TEST_F(SdlPlatformEvents, ASecondPressIsADoubleClickOnlyNearTheFirst) {
+    struct Press {
+        Uint8 button;
+        int x, y;
+        Uint8 clicks;  // SDL's count of quick presses
+        MessageKind expected;
+    };
+    const Press presses[] = {
+        {SDL_BUTTON_LEFT, 100, 100, 1, MessageKind::ButtonDown},
+        {SDL_BUTTON_LEFT, 130, 100, 2, MessageKind::ButtonDown},   // the next button along
+        {SDL_BUTTON_LEFT, 132, 102, 2, MessageKind::DoubleClick},  // 2 pixels from the last press
+        {SDL_BUTTON_LEFT, 200, 200, 1, MessageKind::ButtonDown},
+        {SDL_BUTTON_LEFT, 203, 200, 2, MessageKind::ButtonDown},   // 3 pixels: outside the box
+        {SDL_BUTTON_LEFT, 203, 197, 2, MessageKind::ButtonDown},
+        {SDL_BUTTON_RIGHT, 10, 10, 1, MessageKind::ButtonDown},
+        {SDL_BUTTON_LEFT, 300, 300, 1, MessageKind::ButtonDown},
+        {SDL_BUTTON_RIGHT, 8, 12, 2, MessageKind::DoubleClick},    // measured from the right button's press
+    };
+    for (const Press& p : presses) pushButton(SDL_MOUSEBUTTONDOWN, p.button, p.x, p.y, p.clicks);
+    const auto messages = drain();
+    ASSERT_EQ(messages.size(), std::size(presses));
+    for (std::size_t i = 0; i < messages.size(); ++i) EXPECT_EQ(messages[i].kind, presses[i].expected) << i;
+}
+
+// SDL's own radius decides when a run of clicks starts again; it must be the
+// same small box, whatever the environment asks for.
+TEST(SdlPlatformSettings, DoubleClickRadiusIsTwoPixels) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_MOUSE_DOUBLE_CLICK_RADIUS", "32", 1);
+    platform::SdlPlatform sdl;
+    const bool created = sdl.createWindow("test", 800, 600) == platform::WindowResult::Created;
+    const char* radius = SDL_GetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS);
+    const std::string seen = radius != nullptr ? radius : "(none)";
+    unsetenv("SDL_MOUSE_DOUBLE_CLICK_RADIUS");
+    if (!created) GTEST_SKIP() << "no SDL video driver: " << SDL_GetError();
+    EXPECT_EQ(seen, "2");
+}
+
 TEST_F(SdlPlatformEvents, KeysBecomeVirtualKeysWithNumLockAndControlCharacters) {
     pushKey(SDL_KEYDOWN, SDLK_KP_7, KMOD_NUM);
     pushKey(SDL_KEYDOWN, SDLK_KP_7);
@@ -96,6 +139,65 @@ TEST_F(SdlPlatformEvents, KeysBecomeVirtualKeysWithNumLockAndControlCharacters) 
     EXPECT_EQ(messages[4].key, 17);
 }
 
+// The whole path from SDL's key and text events: what Alt, Alt+key and F10
+// leave for the game, and that every release the game gets has its press.
+TEST_F(SdlPlatformEvents, AltAndF10NeverReachTheGame) {
+    enum Kind { Down, Up, Text };
+    struct Event {
+        Kind kind;
+        SDL_Keycode key;
+        Uint16 mod;
+        const char* text;
+    };
+    struct Step {
+        const char* what;
+        std::vector<Event> events;
+        std::vector<std::pair<MessageKind, int>> expected;
+    };
+    const Step steps[] = {
+        {"Alt alone", {{Down, SDLK_LALT, KMOD_LALT, ""}, {Up, SDLK_LALT, KMOD_NONE, ""}}, {}},
+        {"Alt+A",
+         {{Down, SDLK_LALT, KMOD_LALT, ""}, {Down, SDLK_a, KMOD_LALT, ""}, {Text, 0, 0, "a"},
+          {Up, SDLK_a, KMOD_LALT, ""}, {Up, SDLK_LALT, KMOD_NONE, ""}},
+         {}},
+        {"Alt+Enter",
+         {{Down, SDLK_LALT, KMOD_LALT, ""}, {Down, SDLK_RETURN, KMOD_LALT, ""}, {Up, SDLK_RETURN, KMOD_LALT, ""},
+          {Up, SDLK_LALT, KMOD_NONE, ""}},
+         {}},
+        {"F10", {{Down, SDLK_F10, KMOD_NONE, ""}, {Up, SDLK_F10, KMOD_NONE, ""}}, {}},
+        {"B",
+         {{Down, SDLK_b, KMOD_NONE, ""}, {Text, 0, 0, "b"}, {Up, SDLK_b, KMOD_NONE, ""}},
+         {{MessageKind::KeyDown, 'B'}, {MessageKind::Character, 'b'}, {MessageKind::KeyUp, 'B'}}},
+        {"AltGr+Q typing @",
+         {{Down, SDLK_RALT, KMOD_RALT, ""}, {Down, SDLK_q, KMOD_RALT, ""}, {Text, 0, 0, "@"},
+          {Up, SDLK_q, KMOD_RALT, ""}, {Up, SDLK_RALT, KMOD_NONE, ""}},
+         {{MessageKind::Character, '@'}}},
+        {"Ctrl, then Alt, Ctrl let go first",
+         {{Down, SDLK_LCTRL, KMOD_LCTRL, ""}, {Down, SDLK_LALT, KMOD_LCTRL | KMOD_LALT, ""},
+          {Up, SDLK_LCTRL, KMOD_LALT, ""}, {Up, SDLK_LALT, KMOD_NONE, ""}},
+         {{MessageKind::KeyDown, 17}, {MessageKind::KeyUp, 17}}},
+        {"A held from Alt+A on after Alt is let go",
+         {{Down, SDLK_LALT, KMOD_LALT, ""}, {Down, SDLK_a, KMOD_LALT, ""}, {Up, SDLK_LALT, KMOD_NONE, ""},
+          {Down, SDLK_a, KMOD_NONE, ""}, {Text, 0, 0, "a"}, {Up, SDLK_a, KMOD_NONE, ""}},
+         {{MessageKind::KeyDown, 'A'}, {MessageKind::Character, 'a'}, {MessageKind::KeyUp, 'A'}}},
+    };
+    for (const Step& step : steps) {
+        for (const Event& e : step.events) {
+            if (e.kind == Text) {
+                SDL_Event event{};
+                event.type = SDL_TEXTINPUT;
+                SDL_strlcpy(event.text.text, e.text, sizeof event.text.text);
+                SDL_PushEvent(&event);
+            } else {
+                pushKey(e.kind == Down ? SDL_KEYDOWN : SDL_KEYUP, e.key, e.mod);
+            }
+        }
+        std::vector<std::pair<MessageKind, int>> seen;
+        for (const WindowMessage& m : drain()) seen.emplace_back(m.kind, m.key);
+        EXPECT_EQ(seen, step.expected) << step.what;
+    }
+}
+
 TEST_F(SdlPlatformEvents, TextArrivesAsLatin1Characters) {
     SDL_Event event{};
     event.type = SDL_TEXTINPUT;
@@ -112,18 +214,22 @@ TEST_F(SdlPlatformEvents, WindowEventsAndClose) {
     pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
     pushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
+    pushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    pushWindowEvent(SDL_WINDOWEVENT_RESTORED);
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     sdl.requestClose();
     const auto messages = drain();
-    ASSERT_EQ(messages.size(), 5u);
+    ASSERT_EQ(messages.size(), 7u);
     EXPECT_EQ(messages[0].kind, MessageKind::Close) << "a close request is queued ahead of pending events";
     EXPECT_EQ(messages[1].kind, MessageKind::Deactivate);
     EXPECT_EQ(messages[2].kind, MessageKind::Activate);
     EXPECT_EQ(messages[3].kind, MessageKind::Paint);
     EXPECT_EQ(messages[3].area, (Rect{0, 0, 799, 599}));
-    EXPECT_EQ(messages[4].kind, MessageKind::Close);
+    EXPECT_EQ(messages[4].kind, MessageKind::Minimize) << "the window state itself, not a loss of focus";
+    EXPECT_EQ(messages[5].kind, MessageKind::Restore);
+    EXPECT_EQ(messages[6].kind, MessageKind::Close);
 }
 
 TEST_F(SdlPlatformEvents, HitTestUsesTheDragAreasOnlyWhileWindowed) {

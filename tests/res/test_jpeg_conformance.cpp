@@ -62,14 +62,15 @@ protected:
         ASSERT_EQ(ours.picture.channels, reference.channels) << label;
         ASSERT_EQ(ours.picture.pixels.size(), reference.pixels.size()) << label;
 
-        const int tolerance = layout.grey ? 0 : 1;
+        // Same integer transform, same upsampling, same colour conversion: every
+        // sample must come out exactly, so an off-by-one anywhere shows here.
         int worst = 0;
         size_t worstAt = 0;
         for (size_t i = 0; i < reference.pixels.size(); ++i) {
             const int difference = std::abs(int(ours.picture.pixels[i]) - int(reference.pixels[i]));
             if (difference > worst) worst = difference, worstAt = i;
         }
-        EXPECT_LE(worst, tolerance) << label << ": sample " << worstAt << " differs by " << worst;
+        EXPECT_EQ(worst, 0) << label << ": sample " << worstAt << " differs by " << worst;
     }
 
     JpegDecoder decoder;  // one decoder for the whole corpus: begin must reset everything

@@ -76,6 +76,7 @@ int runStoreExport(int argc, char** argv) {
     RgbaPicture sheet = emptySheet(store->imageCount());
     bool written = true;
     for (int i = 0; i < store->imageCount(); ++i) {
+        if (store->image(i) == nullptr) continue;  // a number without a picture (damaged record)
         const RgbaPicture picture = storetool::toRgba(*store->image(i), tint);
         if (!storetool::writePng((out / pictureName(i)).string(), picture)) {
             std::fprintf(stderr, "cannot write %s\n", (out / pictureName(i)).c_str());

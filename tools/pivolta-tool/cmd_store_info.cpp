@@ -22,7 +22,9 @@ int runStoreInfo(int argc, char** argv) {
                 store->imageCount());
     for (int i = 0; i < store->imageCount(); ++i) {
         const Image* image = store->image(i);
-        std::printf("%d %d %d %d\n", i, image->type, image->width, image->height);
+        // A damaged or drawing-mode record keeps its number without a picture.
+        if (image == nullptr) std::printf("%d -\n", i);
+        else std::printf("%d %d %d %d\n", i, image->type, image->width, image->height);
     }
     return damaged ? 1 : 0;
 }

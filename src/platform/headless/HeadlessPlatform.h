@@ -37,7 +37,7 @@ public:
     const std::vector<std::pair<std::string, std::string>>& messageBoxes() const { return messageBoxes_; }
     const std::string& clipboard() const { return clipboard_; }
     bool windowShown() const { return shown_; }
-    bool minimized() const { return minimized_; }
+    bool minimized() const { return minimized_; }  // the game asked to minimise
     bool isFullScreen() const { return fullScreen_; }
     bool cursorShown() const { return cursorShown_; }
     bool cursorConfined() const { return cursorConfined_; }
@@ -50,6 +50,9 @@ public:
     WindowResult createWindow(std::string_view title, int width, int height) override;
     void showWindow() override { shown_ = true; }
     void setWindowTitle(std::string_view title) override { title_ = title; }
+    // Like a desktop that ignores the requests (a tiling window manager): they
+    // are only noted. Tests post Minimize and Restore to play a desktop that
+    // answers.
     void minimizeWindow() override { minimized_ = true; }
     void restoreWindow() override { minimized_ = false; }
     void requestClose() override { post(WindowMessage::simple(MessageKind::Close)); }

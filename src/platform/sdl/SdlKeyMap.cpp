@@ -2,6 +2,8 @@
 
 #include <SDL_keycode.h>
 
+#include <optional>
+
 #include "platform/VirtualKeys.h"
 
 namespace platform {
@@ -60,7 +62,54 @@ int namedKey(SDL_Keycode key) {
     }
 }
 
+constexpr uint16_t anyAlt = KMOD_ALT | KMOD_MODE;
+
+// The first character of UTF-8 text; nothing for empty or broken text.
+std::optional<uint32_t> firstCodePoint(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    int length = 0;
+    uint32_t value = 0;
+    if (lead < 0x80) return lead;
+    if ((lead & 0xE0) == 0xC0) length = 2, value = lead & 0x1F;
+    else if ((lead & 0xF0) == 0xE0) length = 3, value = lead & 0x0F;
+    else if ((lead & 0xF8) == 0xF0) length = 4, value = lead & 0x07;
+    else return std::nullopt;
+    if (text.size() < std::size_t(length)) return std::nullopt;
+    for (int i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[std::size_t(i)]);
+        if ((next & 0xC0) != 0x80) return std::nullopt;
+        value = (value << 6) | (next & 0x3F);
+    }
+    return value;
+}
+
+// Upper-case letters of ASCII and Latin-1 to lower case, so that the Shift
+// state does not matter when text is compared with its key.
+uint32_t lowerCase(uint32_t c) {
+    if (c >= 'A' && c <= 'Z') return c + 32;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
+    return c;
+}
+
 }  // namespace
+
+bool isSystemKey(int32_t sdlKeycode, uint16_t sdlMod) {
+    switch (sdlKeycode) {
+        case SDLK_LALT: case SDLK_RALT: case SDLK_MODE: case SDLK_F10: return true;
+        default: return (sdlMod & anyAlt) != 0;
+    }
+}
+
+bool textReachesGame(std::string_view utf8Text, int32_t sdlKeycode, uint16_t sdlMod) {
+    if ((sdlMod & anyAlt) == 0) return true;
+    if ((sdlMod & KMOD_LALT) != 0) return false;
+    // Keys that type no character of their own (keypad, function keys) carry
+    // SDL's scancode bit.
+    if ((sdlKeycode & SDLK_SCANCODE_MASK) != 0 || sdlKeycode <= 0) return false;
+    const std::optional<uint32_t> typed = firstCodePoint(utf8Text);
+    return typed && lowerCase(*typed) != lowerCase(uint32_t(sdlKeycode));
+}
 
 int virtualKeyFromSdl(int32_t sdlKeycode, bool numLock) {
     const SDL_Keycode key = sdlKeycode;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <string>
 
@@ -16,6 +17,16 @@
 
 namespace platform {
 namespace {
+
+// A second press is a double click only this close to the first (in both
+// directions), as in the 4 x 4 box of the desktop the game was made for;
+// SDL's own default of 32 pixels joins clicks on neighbouring buttons.
+constexpr int doubleClickRadius = 2;
+constexpr const char* doubleClickRadiusText = "2";
+
+bool isNear(int x, int y, int pressX, int pressY) {
+    return std::abs(x - pressX) <= doubleClickRadius && std::abs(y - pressY) <= doubleClickRadius;
+}
 
 SDL_HitTestResult hitTest(SDL_Window*, const SDL_Point* point, void* data) {
     const auto* self = static_cast<const SdlPlatform*>(data);
@@ -50,6 +61,7 @@ WindowResult SdlPlatform::createWindow(std::string_view title, int width, int he
     // A click that activates the window is also a click in the game, as on
     // the desktop the game was first made for.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHintWithPriority(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, doubleClickRadiusText, SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return WindowResult::NoWindowSystem;
     videoStarted_ = true;
     const std::string titleText = latin1ToUtf8(title);
@@ -152,8 +164,9 @@ void SdlPlatform::translateWindowEvent(const SDL_Event& event) {
     switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE: pending_.push_back(WindowMessage::simple(MessageKind::Close)); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: pending_.push_back(WindowMessage::simple(MessageKind::Activate)); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED: pending_.push_back(WindowMessage::simple(MessageKind::Deactivate)); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: pending_.push_back(WindowMessage::simple(MessageKind::Deactivate)); break;
+        case SDL_WINDOWEVENT_MINIMIZED: pending_.push_back(WindowMessage::simple(MessageKind::Minimize)); break;
+        case SDL_WINDOWEVENT_RESTORED: pending_.push_back(WindowMessage::simple(MessageKind::Restore)); break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED: pending_.push_back(wholePicturePaint()); break;
         case SDL_WINDOWEVENT_MAXIMIZED:
@@ -165,13 +178,27 @@ void SdlPlatform::translateWindowEvent(const SDL_Event& event) {
 }
 
 void SdlPlatform::translateKey(const SDL_Event& event) {
-    const bool numLock = (event.key.keysym.mod & KMOD_NUM) != 0;
-    const int key = virtualKeyFromSdl(event.key.keysym.sym, numLock);
-    if (key == 0) return;
+    const SDL_Keysym& keysym = event.key.keysym;
+    const bool numLock = (keysym.mod & KMOD_NUM) != 0;
+    const int key = virtualKeyFromSdl(keysym.sym, numLock);
+    if (event.type == SDL_KEYDOWN) {
+        // The text event that follows belongs to this press.
+        lastPressedKey_ = keysym.sym;
+        lastPressedMod_ = keysym.mod;
+    }
+    if (key <= 0 || key >= int(withheldPresses_.size())) return;
     if (event.type == SDL_KEYUP) {
+        // A release reaches the game only when its press did, so a key held
+        // before Alt still comes up and a withheld one never does.
+        if (withheldPresses_[std::size_t(key)]) {
+            withheldPresses_[std::size_t(key)] = false;
+            return;
+        }
         pending_.push_back(WindowMessage::keyUp(key));
         return;
     }
+    withheldPresses_[std::size_t(key)] = isSystemKey(keysym.sym, keysym.mod);
+    if (withheldPresses_[std::size_t(key)]) return;
     pending_.push_back(WindowMessage::keyDown(key, numLock));
     // SDL's text input leaves out the control characters these keys type.
     if (const int code = controlCharacterFor(key)) pending_.push_back(WindowMessage::character(code));
@@ -184,13 +211,18 @@ void SdlPlatform::translateButton(const SDL_Event& event) {
     MessageKind kind = MessageKind::ButtonUp;
     if (event.type == SDL_MOUSEBUTTONDOWN) {
         // Every second click of a run is a double click, as on Windows: the
-        // third click of a triple is a plain press again.
-        kind = event.button.clicks % 2 == 0 ? MessageKind::DoubleClick : MessageKind::ButtonDown;
+        // third click of a triple is a plain press again. The position is
+        // checked here too, so no setting of SDL's can join distant clicks.
+        Press& lastPress = lastPress_[button == MouseButton::Left ? 0 : 1];
+        const bool near = !lastPress.seen || isNear(event.button.x, event.button.y, lastPress.x, lastPress.y);
+        kind = event.button.clicks % 2 == 0 && near ? MessageKind::DoubleClick : MessageKind::ButtonDown;
+        lastPress = Press{true, event.button.x, event.button.y};
     }
     pending_.push_back(WindowMessage::pointer(kind, event.button.x, event.button.y, button));
 }
 
 void SdlPlatform::translateText(const SDL_Event& event) {
+    if (!textReachesGame(event.text.text, lastPressedKey_, lastPressedMod_)) return;
     for (char c : utf8ToLatin1(event.text.text)) {
         pending_.push_back(WindowMessage::character(static_cast<unsigned char>(c)));
     }

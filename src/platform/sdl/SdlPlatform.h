@@ -1,4 +1,6 @@
 #pragma once
+#include <bitset>
+#include <cstdint>
 #include <deque>
 #include <vector>
 
@@ -83,6 +85,18 @@ private:
     bool unattended_ = false;
     long presentCount_ = 0;
     std::deque<WindowMessage> pending_;
+    // The last key press (SDL keycode and modifiers), which decides about the
+    // text it types; and the virtual keys whose press was kept from the game
+    // (Alt, Alt+key, F10), whose release is then kept too.
+    int32_t lastPressedKey_ = 0;
+    uint16_t lastPressedMod_ = 0;
+    std::bitset<256> withheldPresses_;
+    struct Press {
+        bool seen = false;  // until then SDL's count alone decides
+        int x = 0;
+        int y = 0;
+    };
+    Press lastPress_[2];  // left, right: where the button last went down
     std::vector<Rect> dragAreas_;
 };
 
