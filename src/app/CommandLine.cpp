@@ -43,6 +43,7 @@ bool checkCombination(const CommandLine& options, std::string& error) {
     else if (!options.headless && !options.shots.empty()) error = "--shots works only with --headless";
     else if (options.headless && options.smokeTestMs > 0) error = "--smoke-test needs the window, not --headless";
     else if (options.headless && options.scale >= 0) error = "--scale needs the window, not --headless";
+    else if (!options.headless && options.frameLimitMs > 0) error = "--frame-limit works only with --headless";
     return error.empty();
 }
 
@@ -58,7 +59,8 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& options, s
         else if (option == "--help" || option == "-h") options.help = true;
         else if (option == "--headless") options.headless = true;
         else if (option == "--data" || option == "--save-dir" || option == "--script" || option == "--shots" ||
-                 option == "--smoke-test" || option == "--record" || option == "--seed" || option == "--scale") {
+                 option == "--smoke-test" || option == "--record" || option == "--seed" || option == "--scale" ||
+                 option == "--frame-limit") {
             if (!takeValue(argc, argv, i, option, value, error)) return false;
             if (option == "--data") options.data = value;
             else if (option == "--save-dir") options.saveDir = value;
@@ -77,8 +79,8 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& options, s
                     error = "--scale needs a whole number from 0 to 8";
                     return false;
                 }
-            } else if (!parseMilliseconds(value, options.smokeTestMs)) {
-                error = "--smoke-test needs a positive number of milliseconds";
+            } else if (!parseMilliseconds(value, option == "--frame-limit" ? options.frameLimitMs : options.smokeTestMs)) {
+                error = std::string(option) + " needs a positive number of milliseconds";
                 return false;
             }
         } else {
@@ -92,6 +94,7 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& options, s
 std::string usageText() {
     return "usage: pivolta [--data DIR] [--save-dir DIR] [--windowed] [--scale N] [--seed N] [--record FILE] [--version] [--help]\n"
            "       pivolta --headless --script FILE [--shots DIR] [--data DIR] [--save-dir DIR] [--seed N]\n"
+           "                       [--frame-limit MS]\n"
            "\n"
            "  --data DIR      read the game's pictures, sounds and levels from DIR\n"
            "  --save-dir DIR  keep settings, the saved game and high scores in DIR\n"
@@ -101,6 +104,8 @@ std::string usageText() {
            "  --headless      run without a window or sound, driven by a script\n"
            "  --script FILE   the script of a headless run\n"
            "  --shots DIR     where a headless run's 'shot' pictures go (default: .)\n"
+           "  --frame-limit MS  fail a headless run (exit code 3) when one frame takes\n"
+           "                  more than MS ms of processor time (or 10 x MS real)\n"
            "  --smoke-test MS close the window after MS ms and report the frames shown\n"
            "  --seed N        deal the games from random seed N (the same N, the same boards)\n"
            "  --record FILE   write every input with its frame to FILE as a headless script\n";

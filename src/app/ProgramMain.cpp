@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/CommandLine.h"
+#include "app/FrameWatchdog.h"
 #include "app/GameApplication.h"
 #include "app/InputRecorder.h"
 #include "app/Script.h"
@@ -93,6 +94,9 @@ int runHeadless(const CommandLine& options, const GameFolders& folders) {
     session.started(application);
     application.beginRun();
     ScriptRunner runner(application, platform, options.shots, std::cout, std::cerr);
+    // Loading before the first command is not a frame: the watch starts here.
+    FrameWatchdog watchdog(options.frameLimitMs);
+    runner.watchFrames(&watchdog);
     return runner.run(commands);
 }
 

@@ -131,6 +131,11 @@ bool LineParser::parse() {
         return arguments(1, 1) && number(1, command_.a, 1, 255, "character code");
     }
     if (name == "double") return command_.op = ScriptOp::Double, point(true);
+    if (name == "random") {
+        command_.op = ScriptOp::Random;
+        return arguments(2, 2) && number(1, command_.a, 0, 10000000, "frame count") &&
+               number(2, command_.b, 0, INT32_MAX, "seed");
+    }
     error_ = "unknown command '" + std::string(name) + "'";
     return false;
 }

@@ -29,17 +29,21 @@
 //   keydown NAME [numlock], keyup NAME   the two halves of `key`
 //   char CODE             one typed character (Latin-1 code)
 //   double X Y [left|right]  the second press of a double click alone
-// The last five are what --record writes.
+//   random N SEED         N frames of a random player (clicks, double and
+//                         right clicks, drags, keys, typed text, pauses)
+//                         drawn from SEED; then one line with the frames
+//                         played, the resident memory and the status
+// keydown, keyup, char, double and the pad halves are what --record writes.
 enum class ScriptOp {
     Frames, Wait, Move, Down, Up, Click, DoubleClick, Key, Type, Shot, Dump, Expect, Quit,
-    Seed, Pad, PadDown, PadUp, KeyDown, KeyUp, Char, Double
+    Seed, Pad, PadDown, PadUp, KeyDown, KeyUp, Char, Double, Random
 };
 
 struct ScriptCommand {
     ScriptOp op = ScriptOp::Dump;
     int line = 0;
     int a = 0;  // N, MS, X, virtual key, expected value
-    int b = 0;  // Y; keydown: 1 with numlock
+    int b = 0;  // Y, SEED; keydown: 1 with numlock
     platform::MouseButton button = platform::MouseButton::Left;
     std::string text;  // TEXT (as written, UTF-8), shot file name, status key
 };

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "app/Application.h"
+#include "app/FrameWatchdog.h"
 #include "platform/KeyCharacters.h"
 #include "platform/Latin1.h"
 #include "platform/PngFile.h"
@@ -34,6 +35,7 @@ int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
 
 int ScriptRunner::execute(const ScriptCommand& command) {
     const int x = command.a, y = command.b;
+    pet();
     switch (command.op) {
         case ScriptOp::Frames: frames(command.a); break;
         case ScriptOp::Wait: waitMs(command.a); break;
@@ -74,25 +76,38 @@ int ScriptRunner::execute(const ScriptCommand& command) {
         case ScriptOp::Double:
             send(WindowMessage::pointer(MessageKind::DoubleClick, x, y, command.button));
             break;
+        case ScriptOp::Random: randomPlay(command.a, uint32_t(command.b)); break;
     }
     return passed;
 }
 
 void ScriptRunner::frames(int count) {
-    for (int i = 0; i < count && !application_.quitRequested(); ++i) application_.runUntilFrame();
+    for (int i = 0; i < count && !application_.quitRequested(); ++i) {
+        pet();
+        application_.runUntilFrame();
+    }
+}
+
+void ScriptRunner::pet() {
+    if (watchdog_ != nullptr) watchdog_->pet();
 }
 
 void ScriptRunner::waitMs(int ms) {
     const uint32_t start = platform_.ticks();
-    while (!application_.quitRequested() && int32_t(platform_.ticks() - start) < ms) application_.runUntilFrame();
+    while (!application_.quitRequested() && int32_t(platform_.ticks() - start) < ms) {
+        pet();
+        application_.runUntilFrame();
+    }
 }
 
 void ScriptRunner::send(const WindowMessage& message) {
+    pet();
     platform_.post(message);
     application_.dispatchPending();
 }
 
 void ScriptRunner::pressKey(int key) {
+    pet();
     platform_.post(WindowMessage::keyDown(key));
     if (const int code = platform::typedCharacterFor(key)) platform_.post(WindowMessage::character(code));
     platform_.post(WindowMessage::keyUp(key));
@@ -100,6 +115,7 @@ void ScriptRunner::pressKey(int key) {
 }
 
 void ScriptRunner::typeText(const std::string& utf8) {
+    pet();
     for (char c : platform::utf8ToLatin1(utf8)) platform_.post(WindowMessage::character(static_cast<unsigned char>(c)));
     application_.dispatchPending();
 }

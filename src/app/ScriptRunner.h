@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <iosfwd>
 #include <vector>
@@ -6,6 +7,7 @@
 #include "app/Script.h"
 
 class Application;
+class FrameWatchdog;
 namespace platform {
 class HeadlessPlatform;
 }
@@ -30,6 +32,9 @@ public:
     // killed process would.
     int run(const std::vector<ScriptCommand>& commands);
 
+    // Pets the watchdog before every frame and every input from now on.
+    void watchFrames(FrameWatchdog* watchdog) { watchdog_ = watchdog; }
+
 private:
     int execute(const ScriptCommand& command);
     void frames(int count);
@@ -41,10 +46,14 @@ private:
     void dump();
     int expect(const ScriptCommand& command);
     void quit();
+    void pet();
+    // The `random` command (ScriptRandomPlay.cpp).
+    void randomPlay(int frameCount, uint32_t seed);
 
     Application& application_;
     platform::HeadlessPlatform& platform_;
     std::filesystem::path shotsFolder_;
     std::ostream& out_;
     std::ostream& errors_;
+    FrameWatchdog* watchdog_ = nullptr;
 };

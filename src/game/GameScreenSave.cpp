@@ -96,8 +96,11 @@ void GameScreen::takeBoardFromRecord() {
     record_.sizeClass = int16_t(sizeClass);
     board_.setExtent(sizeClass);
     record_.size = record_.rows = record_.cols = int16_t(board_.size());
-    record_.level = int16_t(std::max<int>(record_.level, 0));
     record_.mode = int16_t(record_.mode == kArcadeMode ? kArcadeMode : kStrategyMode);
+    // A level the mode does not have would be built as an empty board that
+    // ends the game at once; the nearest level of the mode goes on instead.
+    const int lastLevel = std::max<int>(params_.numLevels[modeIndex()] - 1, 0);
+    record_.level = int16_t(std::clamp<int>(record_.level, 0, lastLevel));
     record_.numColors = int16_t(levelColourCount(record_.numColors));
     const int size = board_.size();
     board_.colours.count = record_.colourCount;

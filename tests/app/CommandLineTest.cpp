@@ -28,6 +28,9 @@ TEST(CommandLine, HeadlessRun) {
     EXPECT_TRUE(options.headless);
     EXPECT_EQ(options.script, "a.script");
     EXPECT_EQ(options.shots, "out");
+    EXPECT_EQ(options.frameLimitMs, 0) << "no watchdog unless asked for";
+    ASSERT_TRUE(parse({"--headless", "--script", "a", "--frame-limit", "1000"}, options, error)) << error;
+    EXPECT_EQ(options.frameLimitMs, 1000);
 }
 
 TEST(CommandLine, SeedAndRecord) {
@@ -72,6 +75,7 @@ TEST(CommandLine, RejectsWhatCannotWork) {
         {"--record"},
         {"--scale"},         {"--scale", "9"},     {"--scale", "-1"},      {"--scale", "2x"},
         {"--scale", "1.5"},  {"--headless", "--script", "a", "--scale", "2"},
+        {"--frame-limit", "1000"}, {"--headless", "--script", "a", "--frame-limit", "0"},
     };
     for (const auto& args : bad) {
         CommandLine options;

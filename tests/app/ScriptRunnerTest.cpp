@@ -4,8 +4,11 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <atomic>
+#include <thread>
 
 #include "RecordingApplication.h"
+#include "app/FrameWatchdog.h"
 #include "app/ScriptRunner.h"
 
 namespace {
@@ -96,6 +99,69 @@ TEST_F(ScriptRun, UnwritableShotIsAScriptError) {
     std::ofstream(folder / "shots") << "a file where the folder should be";
     EXPECT_EQ(run("shot start\n"), ScriptRunner::scriptFailed);
     EXPECT_NE(errors.str().find("line 1"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The random player: exactly the frames asked for, the same input for the
+// same seed, and never the close button, whatever the seed.
+TEST_F(ScriptRun, RandomPlaysTheFramesAskedForAndRepeatsItsSeed) {
+    EXPECT_EQ(run("random 3000 11\n"), ScriptRunner::passed);
+    EXPECT_EQ(app.updates.size(), 3000u);
+    EXPECT_EQ(out.str().rfind("random frames=3000 rss_kb=", 0), 0u) << out.str();
+    const Calls first = app.calls;
+    EXPECT_GT(first.size(), 500u);
+    for (const char* kind : {"leftButtonDown", "rightButtonDown", "leftDoubleClick", "keyDown", "character"})
+        EXPECT_NE(std::find_if(first.begin(), first.end(),
+                               [&](const std::string& call) { return call.rfind(kind, 0) == 0; }),
+                  first.end())
+            << kind;
+    app.calls.clear();
+    EXPECT_EQ(run("random 3000 11\n"), ScriptRunner::passed);
+    EXPECT_EQ(app.calls, first);
+    EXPECT_EQ(app.shutdownCalls, 0) << "the close button is never pressed";
+    for (std::string_view call : {"keyDown 123", "keyUp 123"})
+        EXPECT_EQ(std::find(first.begin(), first.end(), call), first.end()) << "F12 minimises for good";
+}
+
+// A frame that loops for good uses processor time; one that waits for good
+// does not, and is caught by the real-time bound.
+TEST(FrameWatchdog, EndsABusyFrameWithCode3) {
+    EXPECT_EXIT(
+        {
+            FrameWatchdog watchdog(100);
+            std::atomic<unsigned> spin{0};
+            for (;;) spin.fetch_add(1, std::memory_order_relaxed);
+        },
+        ::testing::ExitedWithCode(FrameWatchdog::exitCode), "more than 100 ms");
+}
+
+TEST(FrameWatchdog, EndsAWaitingFrameWithCode3) {
+    EXPECT_EXIT(
+        {
+            FrameWatchdog watchdog(100);
+            std::this_thread::sleep_for(std::chrono::seconds(10));
+        },
+        ::testing::ExitedWithCode(FrameWatchdog::exitCode), "more than 100 ms");
+}
+
+TEST(FrameWatchdog, AFrameHeldBackButNotBusyIsNoHang) {
+    // A shared machine may hold the game back; that alone is not a hang.
+    FrameWatchdog watchdog(100);
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    watchdog.pet();
+    SUCCEED() << "four times the limit of waiting did not end the process";
+}
+
+TEST(FrameWatchdog, PetsKeepItQuiet) {
+    FrameWatchdog watchdog(200);
+    for (int i = 0; i < 10; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        watchdog.pet();
+    }
+    SUCCEED() << "half a second of regular pets did not end the process";
 }
 
 }  // namespace

@@ -29,8 +29,9 @@ TEST(Script, ParsesEveryCommandWithItsLine) {
         "shot title\n"
         "dump\n"
         "expect score -3\n"
-        "quit\n");
-    ASSERT_EQ(commands.size(), 13u);
+        "quit\n"
+        "random 20000 7\n");
+    ASSERT_EQ(commands.size(), 14u);
     EXPECT_EQ(commands[0].op, ScriptOp::Frames);
     EXPECT_EQ(commands[0].line, 3);
     EXPECT_EQ(commands[0].a, 3);
@@ -47,6 +48,9 @@ TEST(Script, ParsesEveryCommandWithItsLine) {
     EXPECT_EQ(commands[11].text, "score");
     EXPECT_EQ(commands[11].a, -3);
     EXPECT_EQ(commands[12].line, 15);
+    EXPECT_EQ(commands[13].op, ScriptOp::Random);
+    EXPECT_EQ(commands[13].a, 20000);
+    EXPECT_EQ(commands[13].b, 7);
 }
 
 TEST(Script, RecordingAndGamepadCommands) {
@@ -112,6 +116,8 @@ TEST(Script, ErrorsNameTheirLine) {
         {"keyup 13 numlock\n", 1},            {"key 13 numlock\n", 1},
         {"char 0\n", 1},                      {"char 256\n", 1},
         {"double 1\n", 1},
+        {"random 10\n", 1},                    {"random 10 -1\n", 1},
+        {"random many 1\n", 1},
     };
     for (const Case& c : cases) {
         std::vector<ScriptCommand> commands;

@@ -279,6 +279,41 @@ TEST_F(DamagedSaveTest, GameSavedDuringTheShowComesBackWithoutTheFinishedBoard) 
     }
 }
 
+// A damaged record once brought back level 30000 of a mode of three, saved
+// during the level-complete show: "Level 30001" came in over the side panel's
+// label, then an empty board with an empty bar, and the game was over at once.
+// A level beyond the mode's last comes back as the last one, a level below
+// the first as the first. A game saved in the show builds that level next; in
+// play, the saved board's one match clears the level, and after the last
+// level the game is won.
+TEST_F(DamagedSaveTest, LevelOutsideTheModeComesBackInsideIt) {
+    struct Case {
+        int16_t saved;
+        bool inTheShow;
+        int restored;
+        int16_t result;  // once the level is over or the next one built
+        int level;
+    };
+    for (const Case k : {Case{30000, false, 2, GameResult::AllLevelsDone, -1},
+                         Case{3, false, 2, GameResult::AllLevelsDone, -1}, Case{-7, false, 0, GameResult::Playing, 1},
+                         Case{30000, true, 2, GameResult::Playing, 2}, Case{-7, true, 0, GameResult::Playing, 0}}) {
+        SCOPED_TRACE(testing::Message() << k.saved << (k.inTheShow ? " in the show" : ""));
+        saveMatchReadyGame(2);
+        rewriteRecord([&](GameRecord& record) { record.level = k.saved; });
+        if (k.inTheShow) rewriteState(uint8_t(GameState::LevelCompleted));
+        restoreIntoFreshScreen();
+        EXPECT_EQ(screen->level(), k.restored);
+        if (!k.inTheShow) {
+            screen->resume();
+            ASSERT_TRUE(clickCell(2, 2));
+        }
+        EXPECT_TRUE(runUntil([&] { return screen->isState(GameState::LevelReady) || screen->isState(GameState::GameOver); },
+                             3000));
+        EXPECT_EQ(screen->result(), k.result);
+        EXPECT_EQ(screen->level(), k.level);
+    }
+}
+
 TEST_F(GameScreenTest, DamagedOrMissingSaveGivesNoGame) {
     EXPECT_FALSE(screen->restoreGame(kFirstFile)) << "nothing saved yet";
     startGame(kStrategyMode);
