@@ -15,8 +15,10 @@ test: build
 # The sanitizer build runs every test but the slow ones (the fuzzers have a
 # sanitizer build of their own) and the install and package checks, which
 # test the packaging, not the code, and are already run on the normal build.
-# Any report ends the process with an error, so it fails its test.
-SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1 \
+# Any report ends the process with an error, so it fails its test. Pixel
+# buffers are allocated with nothrow new and an impossible size must come back
+# null, as it does without the sanitizer, hence allocator_may_return_null.
+SANITIZER_ENV := ASAN_OPTIONS=allocator_may_return_null=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/cmake/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 CCACHE := $(shell command -v ccache 2>/dev/null)
