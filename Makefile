@@ -1,14 +1,34 @@
 # The two commands a newcomer needs: `make run` and `make test`.
 BUILD ?= build
+# The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer.
+ASAN_BUILD ?= $(BUILD)-asan
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo Ninja || echo "Unix Makefiles")
 
-.PHONY: run test test-fast bench deb bootstrap configure build
+.PHONY: run test test-fast test-asan bench deb bootstrap configure build
 
 run: build
 	./$(BUILD)/pivolta
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j2 --timeout 1500
+
+# The sanitizer build runs every test but the slow ones (the fuzzers have a
+# sanitizer build of their own) and the install and package checks, which
+# test the packaging, not the code, and are already run on the normal build.
+# Any report ends the process with an error, so it fails its test. Pixel
+# buffers are allocated with nothrow new and an impossible size must come back
+# null, as it does without the sanitizer, hence allocator_may_return_null.
+SANITIZER_ENV := ASAN_OPTIONS=allocator_may_return_null=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/cmake/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+CCACHE := $(shell command -v ccache 2>/dev/null)
+ASAN_LAUNCHER := $(if $(CCACHE),-DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE) -DCMAKE_C_COMPILER_LAUNCHER=$(CCACHE))
+
+test-asan: bootstrap
+	@test -f $(ASAN_BUILD)/CMakeCache.txt || cmake -S . -B $(ASAN_BUILD) -G "$(GENERATOR)" \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIVOLTA_SANITIZE=ON $(ASAN_LAUNCHER)
+	cmake --build $(ASAN_BUILD) -j2
+	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j2 --timeout 1500 -LE slow -E '^install_'
 
 test-fast: build
 	cd $(BUILD) && ctest --output-on-failure -j2 -LE slow

@@ -2,10 +2,12 @@
 # Builds every fuzz/fuzz_*.cpp with clang, libFuzzer, ASan and UBSan in a
 # build folder of its own and runs each for FUZZ_SECONDS (default 60) on its
 # seed corpus. Fails when a target does not build or finds anything.
-# usage: run_fuzzers.sh SOURCE_DIR BUILD_DIR
+# The targets that play a game need the generated data folder, DATA_DIR.
+# usage: run_fuzzers.sh SOURCE_DIR BUILD_DIR [DATA_DIR]
 set -u
 SRC=$(cd "${1:?source folder}" && pwd)
 BUILD=${2:?build folder}
+[ -n "${3:-}" ] && export PIVOLTA_FUZZ_DATA="$3"
 SECONDS_EACH=${FUZZ_SECONDS:-60}
 mkdir -p "$BUILD" && BUILD=$(cd "$BUILD" && pwd)
 

@@ -136,6 +136,7 @@ ArtImage radio(bool checked) {
         addStop(dot, 0, 0xFFE6A0);
         addStop(dot, 1, 0x9A6A14);
         cairo_set_source(cr, dot);
+        cairo_pattern_destroy(dot);  // the context holds its own reference while it paints
         cairo_arc(cr, 12, 12, 5.5, 0, 2 * M_PI);
         cairo_fill(cr);
     }
