@@ -25,8 +25,12 @@ std::unique_ptr<Sequencer> openSdlSequencer();  // defaultSoundFonts()
 std::vector<std::filesystem::path> defaultSoundFonts();
 
 // Everything the recording devices were asked to do, one line per call.
+// The calls a silent run made, newest last. Only the latest keptLines are
+// kept, so a run of any length holds the record in bounded memory.
 class AudioRecord {
 public:
+    static constexpr std::size_t keptLines = 4096;
+
     void add(std::string line);
     std::vector<std::string> lines() const;
 

@@ -9,12 +9,15 @@
 
 void AudioRecord::add(std::string line) {
     std::lock_guard guard(mutex_);
+    // Dropping the older half at once keeps the cost per call constant.
+    if (lines_.size() >= 2 * keptLines) lines_.erase(lines_.begin(), lines_.end() - (keptLines - 1));
     lines_.push_back(std::move(line));
 }
 
 std::vector<std::string> AudioRecord::lines() const {
     std::lock_guard guard(mutex_);
-    return lines_;
+    const std::size_t first = lines_.size() > keptLines ? lines_.size() - keptLines : 0;
+    return std::vector<std::string>(lines_.begin() + std::ptrdiff_t(first), lines_.end());
 }
 
 namespace {

@@ -53,3 +53,22 @@ TEST(RecordingAudio, NotesEffectsLinesAndSequencerCommands) {
 }
 
 }  // namespace
+
+namespace {
+
+// A silent run of any length keeps only the newest calls, in order, so a
+// long headless game does not grow without end.
+TEST(RecordingAudio, KeepsOnlyTheNewestCalls) {
+    AudioRecord record;
+    const std::size_t total = 3 * AudioRecord::keptLines + 17;
+    for (std::size_t i = 0; i < total; ++i) {
+        record.add("call " + std::to_string(i));
+        ASSERT_LE(record.lines().size(), AudioRecord::keptLines);
+    }
+    const auto lines = record.lines();
+    ASSERT_EQ(lines.size(), AudioRecord::keptLines);
+    EXPECT_EQ(lines.back(), "call " + std::to_string(total - 1));
+    EXPECT_EQ(lines.front(), "call " + std::to_string(total - AudioRecord::keptLines));
+}
+
+}  // namespace
