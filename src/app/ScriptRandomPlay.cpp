@@ -17,6 +17,7 @@
 #include "app/ScriptRunner.h"
 #include "platform/VirtualKeys.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "screens/DialogKeys.h"
 #include "screens/ScreenState.h"
 
 using platform::MessageKind;
@@ -28,6 +29,12 @@ namespace {
 bool endsTheRun(int screen, int x, int y) {
     if (y < 24 && x >= 730) return x < 756 || x >= 778;  // minimise at 734, close at 778
     return screen == ScreenState::PauseMenu && x >= 85 && x < 220 && y >= 290 && y < 330;
+}
+
+// In the pause menu a confirm key presses the lit entry, and the keys can
+// light Exit: there the player leaves the menu instead.
+int keyThatKeepsTheRun(int screen, int key) {
+    return screen == ScreenState::PauseMenu && isConfirmKey(key) ? int(vk::Escape) : key;
 }
 
 long residentKb() {
@@ -113,7 +120,7 @@ void ScriptRunner::randomPlay(int frameCount, uint32_t seed) {
         }
         if (screen == ScreenState::ScoreEntry && action < 70) {
             if (action < 45) typeText(dice.text(dice.between(1, 3)));
-            else pressKey(action < 60 ? vk::Return : vk::Back);
+            else pressKey(action < 60 ? vk::Return : vk::Back);  // the name entry, never the menu
             run(dice.between(1, 5));
         } else if (action < 48) {
             const MouseButton button = action < 40 ? MouseButton::Left : MouseButton::Right;
@@ -139,7 +146,7 @@ void ScriptRunner::randomPlay(int frameCount, uint32_t seed) {
             if (!endsTheRun(application_.status().screen, x, y)) pointer(MessageKind::ButtonUp, x, y);
             run(1);
         } else if (action < 72) {
-            pressKey(dice.key());
+            pressKey(keyThatKeepsTheRun(screen, dice.key()));
             run(dice.between(0, 3));
         } else if (action < 75) {
             typeText(dice.text(dice.between(1, 12)));
@@ -147,7 +154,7 @@ void ScriptRunner::randomPlay(int frameCount, uint32_t seed) {
             pointer(MessageKind::MouseMove, x, y);
             run(1);
         } else if (action < 83) {
-            pressKey(screen == ScreenState::Playing ? vk::Escape : vk::Return);  // into the menu and out
+            pressKey(keyThatKeepsTheRun(screen, screen == ScreenState::Playing ? vk::Escape : vk::Return));  // into the menu and out
             run(1);
         } else {
             run(dice.between(1, 30));
