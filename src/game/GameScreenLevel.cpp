@@ -110,7 +110,8 @@ void GameScreen::advanceLevel() {
 }
 
 void GameScreen::updatePhotoProgress() {
-    if (photo_) photo_->setPercentage(float(record_.total - record_.remaining) * record_.percentPerLayer);
+    // A damaged save can hold any totals: the difference is taken in 64 bits.
+    if (photo_) photo_->setPercentage(float(int64_t(record_.total) - int64_t(record_.remaining)) * record_.percentPerLayer);
 }
 
 // --- what removals mean to the game ---
