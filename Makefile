@@ -4,7 +4,7 @@ BUILD ?= build
 ASAN_BUILD ?= $(BUILD)-asan
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo Ninja || echo "Unix Makefiles")
 
-.PHONY: run test test-fast test-asan bench deb bootstrap configure build
+.PHONY: run test test-fast test-asan bench bench-report deb bootstrap configure build
 
 run: build
 	./$(BUILD)/pivolta
@@ -36,6 +36,17 @@ test-fast: build
 bench: bootstrap
 	cmake -S . -B $(BUILD)-bench -G "$(GENERATOR)" -DCMAKE_BUILD_TYPE=Release -DPIVOLTA_BENCH=ON -DPIVOLTA_TESTS=OFF
 	cmake --build $(BUILD)-bench --target benchmarks
+
+# Every performance figure in one run (a few minutes): callgrind frames, the
+# real window under Xvfb, start-up, memory, blitters and JPEG, each against
+# its target; prints the table and writes bench/RESULTS.md. Needs valgrind,
+# Xvfb, xdotool, openbox and libpixman-1-dev (scripts/bench-deps.sh).
+BENCH_TARGETS := pivolta pivolta-tool assets bench_report
+bench-report: bootstrap
+	@sh scripts/bench-deps.sh
+	cmake -S . -B $(BUILD)-bench -G "$(GENERATOR)" -DCMAKE_BUILD_TYPE=Release -DPIVOLTA_BENCH=ON $(ASAN_LAUNCHER)
+	nice cmake --build $(BUILD)-bench -j2 --target $(BENCH_TARGETS)
+	nice python3 bench/report.py $(BUILD)-bench
 
 # A Debian package of the game in $(BUILD)/packages/ (see README: Installing).
 deb: build

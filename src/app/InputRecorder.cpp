@@ -28,7 +28,12 @@ void InputRecorder::message(const WindowMessage& message) {
 }
 
 std::string InputRecorder::scriptLine(const WindowMessage& m) {
-    const std::string at = " " + std::to_string(m.x) + " " + std::to_string(m.y);
+    // Appended piece by piece: g++ 12 at -O3 mistakes `" " + std::to_string()`
+    // for an overlapping copy (-Wrestrict), which stops the optimised build.
+    std::string at = " ";
+    at += std::to_string(m.x);
+    at += ' ';
+    at += std::to_string(m.y);
     const std::string button = m.button == platform::MouseButton::Right ? " right" : " left";
     switch (m.kind) {
         case MessageKind::MouseMove: return "move" + at;

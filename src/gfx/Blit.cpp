@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "gfx/Image.h"
+#include "gfx/MaskedRow.h"
 #include "gfx/Surface.h"
 
 static_assert(std::endian::native == std::endian::little,
@@ -203,18 +204,12 @@ void blitMaskedTo(const Target& t, const Image& src, int x, int y, const Rect* c
     const uint8_t* mask = maskPixels(src);
     Span s;
     if (pixels == nullptr || mask == nullptr || !place(t, src, x, y, clip, false, s)) return;
-    eachPixel<3, true>(t, s, pixels, src.width, mask, [](uint8_t* d, const uint8_t* p, int m) {
-        if (m == 255) return;
-        if (m == 0) {
-            d[0] = p[0];
-            d[1] = p[1];
-            d[2] = p[2];
-            return;
-        }
-        d[0] = low8(p[0] + (((d[0] - p[0]) * m) >> 8));
-        d[1] = low8(p[1] + (((d[1] - p[1]) * m) >> 8));
-        d[2] = low8(p[2] + (((d[2] - p[2]) * m) >> 8));
-    });
+    // The most used rule of the game goes row by row through a loop the
+    // compiler can vectorise (gfx/MaskedRow.h), with the same result.
+    uint8_t* d = t.bits + s.dy * t.pitch + s.dx * 3;
+    const uint8_t* p = pixels + (static_cast<std::ptrdiff_t>(s.sy) * src.width + s.sx) * 3;
+    const uint8_t* m = mask + static_cast<std::ptrdiff_t>(s.sy) * src.width + s.sx;
+    for (int j = 0; j < s.h; ++j, d += t.pitch, p += src.width * 3, m += src.width) blendMaskedRow(d, p, m, s.w);
 }
 
 }  // namespace

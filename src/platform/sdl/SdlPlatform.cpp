@@ -16,6 +16,7 @@
 #include "platform/audio/AudioDevices.h"
 #include "platform/sdl/RealWindowSize.h"
 #include "platform/sdl/SdlKeyMap.h"
+#include "platform/sdl/WindowFramebuffer.h"
 
 namespace platform {
 namespace {
@@ -90,14 +91,18 @@ WindowResult SdlPlatform::createWindow(std::string_view title, int width, int he
                                width * windowScale_, height * windowScale_, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
     if (!window_) return WindowResult::NoWindow;
     setIcon(window_);
+    SDL_SetWindowHitTest(window_, hitTest, this);
+    // Sharp blocks: each picture pixel becomes whole screen pixels, whether
+    // the game scales (ScaledCopy) or a renderer does.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // The window's own pixels when the desktop offers them; a renderer only
+    // where it does not.
+    if (framebuffer_.open(window_, width, height)) return WindowResult::Created;
     renderer_ = createRenderer(window_);
     if (!renderer_) return WindowResult::NoWindow;
-    // Sharp blocks: each picture pixel becomes whole screen pixels.
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_BGR24, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (!texture_) return WindowResult::NoWindow;
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
-    SDL_SetWindowHitTest(window_, hitTest, this);
     return WindowResult::Created;
 }
 
@@ -197,6 +202,7 @@ void SdlPlatform::translate(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP: translateButton(event); break;
         case SDL_RENDER_DEVICE_RESET:
             // The texture went with the device; a new one is filled by the repaint.
+            if (!renderer_) break;
             if (texture_) SDL_DestroyTexture(texture_);
             texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_BGR24, SDL_TEXTUREACCESS_STREAMING, width_, height_);
             pending_.push_back(wholePicturePaint());
@@ -306,9 +312,15 @@ void SdlPlatform::showMessageBox(std::string_view caption, std::string_view text
 }
 
 void SdlPlatform::present(const uint8_t* bits, int pitch, int width, int height, const Rect& rect) {
-    if (!texture_ || !bits) return;
+    if (!bits) return;
     Rect inside;
     if (!clipToPicture(rect, std::min(width, width_), std::min(height, height_), inside)) return;
+    if (framebuffer_.isOpen()) {
+        checkFullScreenTookEffect();
+        if (framebuffer_.present(bits, pitch, inside)) ++presentCount_;
+        return;
+    }
+    if (!texture_) return;
     const SDL_Rect area{inside.left, inside.top, inside.width(), inside.height()};
     const uint8_t* first = bits + std::size_t(inside.top) * pitch + std::size_t(inside.left) * 3;
     if (SDL_UpdateTexture(texture_, &area, first, pitch) != 0) return;
@@ -316,6 +328,12 @@ void SdlPlatform::present(const uint8_t* bits, int pitch, int width, int height,
 }
 
 void SdlPlatform::presentWhole() {
+    if (framebuffer_.isOpen()) {
+        checkFullScreenTookEffect();
+        framebuffer_.refresh();
+        ++presentCount_;
+        return;
+    }
     if (!renderer_) return;
     checkFullScreenTookEffect();
     // The renderer's own back buffer is undefined after a present, so the

@@ -6,6 +6,7 @@
 
 #include "platform/Platform.h"
 #include "platform/sdl/SdlGamepads.h"
+#include "platform/sdl/WindowFramebuffer.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -14,13 +15,15 @@ union SDL_Event;
 
 namespace platform {
 
-// The platform on SDL2: a borderless window with an accelerated (or software)
-// renderer, the back buffer streamed into one BGR24 texture, desktop full
+// The platform on SDL2: a borderless window whose own pixels receive each
+// changed rectangle, scaled and converted by the game (WindowFramebuffer);
+// where the desktop offers no such surface, an accelerated (or software)
+// renderer with the back buffer streamed into one BGR24 texture. Desktop full
 // screen with the picture scaled and letter-boxed, window dragging through
 // the window manager (SDL_SetWindowHitTest), and SDL's clocks and clipboard.
 //
 // The window opens at a whole multiple of the picture (platform/Scaling.h)
-// and the renderer scales the texture with nearest sampling. Where the
+// and the picture is scaled with nearest sampling. Where the
 // picture lands is worked out from the window's actual size at every present
 // and every pointer event, never from the size asked for, because a desktop
 // may leave a full-screen or resize request undone.
@@ -99,6 +102,9 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
+    // The usual way to the screen; the renderer and texture only exist
+    // where the desktop offers no window surface.
+    WindowFramebuffer framebuffer_;
     int width_ = 0;
     int height_ = 0;
     bool fullScreen_ = false;

@@ -1,0 +1,10 @@
+#pragma once
+#include <cstdint>
+
+// One row of the masked rule (draw mode 2): for each of count pixels (three
+// bytes each) with mask m, m = 255 keeps the destination and otherwise every
+// channel becomes s + (((d - s) * m) >> 8), the shift rounding toward minus
+// infinity and the result taken modulo 256. Written as straight loops over
+// bytes so the compiler can work on many channels at once; the result is
+// exactly that of the per-pixel rule.
+void blendMaskedRow(uint8_t* dst, const uint8_t* src, const uint8_t* mask, int count);
