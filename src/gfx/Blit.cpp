@@ -288,19 +288,12 @@ void blitPalette(Surface& dst, const Image& src, int x, int y, const Rect* clip,
     const uint8_t* mask = maskPixels(src);
     Span s;
     if (palette == nullptr || indices == nullptr || mask == nullptr || !place(t, src, x, y, clip, false, s)) return;
-    eachPixel<1, true>(t, s, indices, src.width, mask, [palette](uint8_t* d, const uint8_t* p, int m) {
-        if (m == 255) return;
-        const Channels c = channelsOf(palette[rampIndex(*p)]);
-        if (m == 0) {
-            d[0] = low8(c.c0);
-            d[1] = low8(c.c1);
-            d[2] = low8(c.c2);
-            return;
-        }
-        d[0] = low8(c.c0 + (((d[0] - c.c0) * m) >> 8));
-        d[1] = low8(c.c1 + (((d[1] - c.c1) * m) >> 8));
-        d[2] = low8(c.c2 + (((d[2] - c.c2) * m) >> 8));
-    });
+    // The board's tinted pieces: row by row through the vectorised rule.
+    uint8_t* d = t.bits + s.dy * t.pitch + s.dx * 3;
+    const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(s.sy) * src.width + s.sx;
+    const uint8_t* p = indices + offset;
+    const uint8_t* m = mask + offset;
+    for (int j = 0; j < s.h; ++j, d += t.pitch, p += src.width, m += src.width) blendPaletteRow(d, p, m, palette, s.w);
 }
 
 void blitBrighten(Surface& dst, const Image& src, int x, int y, const Rect* clip) {

@@ -1,5 +1,8 @@
 #include "gfx/MaskedRow.h"
 
+#include <cstddef>
+#include <cstring>
+
 namespace {
 
 // Pixels per pass over the expanded mask: bounds the stack buffer.
@@ -38,15 +41,81 @@ void blendChunk(uint8_t* dst, const uint8_t* src, const uint8_t* mask, int n) {
     }
 }
 
+// Pixels per block when sorting a row by its mask.
+constexpr int blockPixels = 16;
+
+enum class Coverage { Hidden, Opaque, Mixed };
+
+// Hidden: every mask byte 255 (the rule keeps the destination); Opaque:
+// every byte 0 (the rule gives the source exactly); else Mixed. Two
+// reductions the compiler turns into a few vector instructions.
+Coverage coverageOf(const uint8_t* mask, int n) {
+    uint8_t all = 255, any = 0;
+    for (int i = 0; i < n; ++i) {
+        all &= mask[i];
+        any |= mask[i];
+    }
+    return all == 255 ? Coverage::Hidden : any == 0 ? Coverage::Opaque : Coverage::Mixed;
+}
+
+// The game's pictures are mostly whole shapes with soft edges: inside a
+// shape the mask is 0, around it 255, and only the edges lie between. The
+// row is cut into runs of blocks of one coverage; hidden runs are stepped
+// over, opaque runs copied by copy(first, n) and only mixed runs blended by
+// blend(first, n), each at most chunkPixels long.
+template <typename Copy, typename Blend>
+void eachRun(const uint8_t* mask, int count, Copy copy, Blend blend) {
+    const auto blockAt = [count](int i) { return count - i < blockPixels ? count - i : blockPixels; };
+    int first = 0;
+    Coverage kind = coverageOf(mask, blockAt(0));
+    while (first < count) {
+        int end = first + blockAt(first);
+        Coverage next = kind;
+        while (end < count) {
+            next = coverageOf(mask + end, blockAt(end));
+            if (next != kind || (kind == Coverage::Mixed && end - first + blockPixels > chunkPixels)) break;
+            end += blockAt(end);
+        }
+        if (kind == Coverage::Opaque) copy(first, end - first);
+        if (kind == Coverage::Mixed) blend(first, end - first);
+        first = end;
+        kind = next;
+    }
+}
+
 }  // namespace
 
+void blendPaletteRow(uint8_t* dst, const uint8_t* indices, const uint8_t* mask, const uint32_t* palette, int count) {
+    // A ramp has 255 entries; a damaged picture may still hold index 255.
+    const auto colourAt = [indices, palette](int i) {
+        const uint8_t index = indices[i];
+        return palette[index < 255 ? index : 254];
+    };
+    const auto copy = [dst, &colourAt](int first, int n) {
+        for (int i = first; i < first + n; ++i) {
+            const uint32_t colour = colourAt(i);
+            dst[3 * i] = uint8_t(colour);
+            dst[3 * i + 1] = uint8_t(colour >> 8);
+            dst[3 * i + 2] = uint8_t(colour >> 16);
+        }
+    };
+    const auto blend = [dst, mask, &colourAt](int first, int n) {
+        // The palette colours are laid out as a picture row first, so the
+        // blend itself is the masked rule's.
+        uint8_t colours[chunkPixels * 3];
+        for (int i = 0; i < n; ++i) {
+            const uint32_t colour = colourAt(first + i);
+            colours[3 * i] = uint8_t(colour);
+            colours[3 * i + 1] = uint8_t(colour >> 8);
+            colours[3 * i + 2] = uint8_t(colour >> 16);
+        }
+        blendChunk(dst + 3 * first, colours, mask + first, n);
+    };
+    eachRun(mask, count, copy, blend);
+}
+
 void blendMaskedRow(uint8_t* dst, const uint8_t* src, const uint8_t* mask, int count) {
-    while (count > 0) {
-        const int n = count < chunkPixels ? count : chunkPixels;
-        blendChunk(dst, src, mask, n);
-        dst += 3 * n;
-        src += 3 * n;
-        mask += n;
-        count -= n;
-    }
+    eachRun(
+        mask, count, [dst, src](int first, int n) { std::memcpy(dst + 3 * first, src + 3 * first, std::size_t(n) * 3); },
+        [dst, src, mask](int first, int n) { blendChunk(dst + 3 * first, src + 3 * first, mask + first, n); });
 }

@@ -8,3 +8,7 @@
 // bytes so the compiler can work on many channels at once; the result is
 // exactly that of the per-pixel rule.
 void blendMaskedRow(uint8_t* dst, const uint8_t* src, const uint8_t* mask, int count);
+
+// The same rule with the colour of each pixel taken from palette by its 8-bit
+// index (draw mode 12; indices past the ramp's 255 entries read its last).
+void blendPaletteRow(uint8_t* dst, const uint8_t* indices, const uint8_t* mask, const uint32_t* palette, int count);

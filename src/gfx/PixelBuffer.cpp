@@ -1,5 +1,7 @@
 #include "gfx/PixelBuffer.h"
 
+#include <algorithm>
+#include <cstring>
 #include <new>
 
 std::shared_ptr<PixelBuffer> PixelBuffer::create(std::size_t size, uint8_t* externalData) {
@@ -11,5 +13,14 @@ std::shared_ptr<PixelBuffer> PixelBuffer::create(std::size_t size, uint8_t* exte
     std::unique_ptr<uint8_t[]> owned(new (std::nothrow) uint8_t[size == 0 ? 1 : size]());
     if (!owned) return nullptr;
     uint8_t* data = owned.get();
+    return std::shared_ptr<PixelBuffer>(new (std::nothrow) PixelBuffer(std::move(owned), data, size));
+}
+
+std::shared_ptr<PixelBuffer> PixelBuffer::createToFill(std::size_t size, std::size_t filledBytes) {
+    std::unique_ptr<uint8_t[]> owned(new (std::nothrow) uint8_t[size == 0 ? 1 : size]);
+    if (!owned) return nullptr;
+    uint8_t* data = owned.get();
+    const std::size_t filled = std::min(filledBytes, size);
+    std::memset(data + filled, 0, (size == 0 ? 1 : size) - filled);
     return std::shared_ptr<PixelBuffer>(new (std::nothrow) PixelBuffer(std::move(owned), data, size));
 }

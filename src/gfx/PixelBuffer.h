@@ -13,6 +13,10 @@ public:
     // them alive longer than the buffer); otherwise it allocates size bytes,
     // zeroed, and owns them. Answers null when the memory cannot be had.
     static std::shared_ptr<PixelBuffer> create(std::size_t size, uint8_t* externalData = nullptr);
+    // For a caller about to write the first filledBytes itself (a picture
+    // read from its file): only the bytes after them are zeroed, so loading
+    // does not write every byte twice. Null when the memory cannot be had.
+    static std::shared_ptr<PixelBuffer> createToFill(std::size_t size, std::size_t filledBytes);
 
     uint8_t* data() const { return data_; }
     std::size_t size() const { return size_; }

@@ -141,7 +141,8 @@ private:
 
         PixelBufferRef buffer;
         if (isSaneSize(header.width, header.height)) {
-            buffer = PixelBuffer::create(bufferSize(type, header.width, header.height));
+            // The read below fills the picture; only the spare bytes need zeroing.
+            buffer = PixelBuffer::createToFill(bufferSize(type, header.width, header.height), size);
             if (!buffer) return -1;  // out of memory: the reading ends here, as at a cut file
             if (std::fread(buffer->data(), 1, size, file) != size) return -1;
             if (padded && std::fseek(file, 1, SEEK_CUR) != 0) return -1;

@@ -141,3 +141,23 @@ TEST(Surface, FillSetsVisiblePixelsAndLeavesRowPaddingAndSpareRow) {
 }
 
 }  // namespace
+
+namespace {
+
+// A buffer made for filling keeps its size and zeroes exactly the bytes past
+// the part the caller fills (the spare row and bytes the blitters may read).
+TEST(PixelBufferToFill, ZeroesOnlyWhatTheCallerDoesNotFill) {
+    const struct {
+        std::size_t size, filled, zeroFrom;
+    } cases[] = {{100, 40, 40}, {100, 100, 100}, {100, 0, 0}, {100, 500, 100}, {0, 0, 0}};
+    for (const auto& c : cases) {
+        auto buffer = PixelBuffer::createToFill(c.size, c.filled);
+        ASSERT_NE(buffer, nullptr);
+        EXPECT_EQ(buffer->size(), c.size);
+        EXPECT_TRUE(buffer->ownsData());
+        for (std::size_t i = c.zeroFrom; i < c.size; ++i) ASSERT_EQ(buffer->data()[i], 0) << "byte " << i;
+    }
+    EXPECT_EQ(PixelBuffer::createToFill(std::size_t(1) << 62, 0), nullptr) << "an absurd size fails softly";
+}
+
+}  // namespace

@@ -64,54 +64,140 @@ TEST(MaskedRow, AnyRowLengthTouchesExactlyItsPixels) {
     }
 }
 
-// blitMasked, which draws through the row loop, against a pixel-by-pixel
-// model over random pictures, positions partly off the target and clips.
-TEST(MaskedRow, BlitMaskedMatchesThePixelRuleWithPlacementAndClips) {
-    uint32_t seed = 4242;
-    const auto below = [&seed](int n) { return int(next(seed) % uint32_t(n)); };
-    for (int round = 0; round < 200; ++round) {
-        const int w = 1 + below(300), h = 1 + below(12);
-        auto image = newImage(w, h, 0, DrawMode::Masked);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                gfxtest::setPixel(*image, x, y, next(seed) << 8 ^ next(seed));
-                const int r = below(3);
-                gfxtest::setMask(*image, x, y, r == 0 ? 0 : r == 1 ? 255 : uint8_t(below(256)));
-            }
-        const int tw = 280, th = 20;
-        auto surface = gfxtest::filledSurface(tw, th, 0);
-        auto model = gfxtest::filledSurface(tw, th, 0);
-        for (int y = 0; y < th; ++y)
-            for (int x = 0; x < tw; ++x) {
-                const uint32_t colour = next(seed) << 8 ^ next(seed);
-                uint8_t* a = surface->bits() + y * surface->pitch() + x * 3;
-                uint8_t* b = model->bits() + y * model->pitch() + x * 3;
-                for (int c = 0; c < 3; ++c) a[c] = b[c] = uint8_t(colour >> (8 * c));
-            }
-        const int px = below(tw + 60) - 40, py = below(th + 16) - 8;
-        Rect clip{int16_t(px), int16_t(py), int16_t(px + w - 1), int16_t(py + h - 1)};
-        const bool clipped = below(2) == 1;
-        if (clipped) {
-            clip.left = int16_t(px + below(w));
-            clip.top = int16_t(py + below(h));
-            clip.right = int16_t(clip.left + below(px + w - clip.left));
-            clip.bottom = int16_t(clip.top + below(py + h - clip.top));
+// The rows' palette form: indices over the whole byte range (255 reads the
+// ramp's last entry), masks mostly clear or opaque with random ones between.
+TEST(MaskedRow, PaletteRowGivesTheRuleOnThePaletteColour) {
+    uint32_t seed = 11;
+    uint32_t palette[255];
+    for (auto& colour : palette) colour = next(seed) << 8 ^ next(seed);
+    for (int count : {0, 1, 255, 256, 257, 800}) {
+        std::vector<uint8_t> dst(size_t(count + 2) * 3), indices(size_t(count) + 1), mask(size_t(count) + 1);
+        for (auto& v : dst) v = static_cast<uint8_t>(next(seed));
+        for (auto& v : indices) v = static_cast<uint8_t>(next(seed));
+        for (auto& v : mask) {
+            const uint32_t r = next(seed) % 4;
+            v = r == 0 ? 0 : r == 1 ? 255 : static_cast<uint8_t>(next(seed));
         }
-        surface->lock();
-        blitMasked(*surface, *image, px, py, clipped ? &clip : nullptr);
-        surface->unlock();
-        for (int y = std::max<int>(clip.top, 0); y <= std::min<int>(clip.bottom, th - 1); ++y)
-            for (int x = std::max<int>(clip.left, 0); x <= std::min<int>(clip.right, tw - 1); ++x) {
-                const uint8_t* s = pixelData(*image) + ((y - py) * w + (x - px)) * 3;
-                const uint8_t m = maskData(*image)[(y - py) * w + (x - px)];
-                uint8_t* d = model->bits() + y * model->pitch() + x * 3;
-                for (int c = 0; c < 3; ++c) d[c] = ruleOf(d[c], s[c], m);
-            }
-        for (int y = 0; y < th; ++y)
-            for (int x = 0; x < tw; ++x)
-                ASSERT_EQ(gfxtest::pixelAt(*surface, x, y), gfxtest::pixelAt(*model, x, y))
-                    << "round " << round << " at " << x << "," << y;
+        if (count > 0) indices[0] = 255;
+        std::vector<uint8_t> want = dst;
+        for (int i = 0; i < count; ++i) {
+            const uint32_t colour = palette[indices[i] < 255 ? indices[i] : 254];
+            for (int c = 0; c < 3; ++c)
+                want[3 + i * 3 + c] = ruleOf(dst[3 + i * 3 + c], uint8_t(colour >> (8 * c)), mask[i]);
+        }
+        blendPaletteRow(dst.data() + 3, indices.data(), mask.data(), palette, count);
+        EXPECT_EQ(dst, want) << "row of " << count;
     }
+}
+
+// Rows whose mask hides long stretches (at either end, in the middle, or
+// all of it) and shows long opaque ones, as the game's shapes on their
+// hidden backgrounds do: the hidden pixels stay as they were and the rest
+// follow the rule, whatever the lengths of the stretches.
+TEST(MaskedRow, HiddenAndOpaqueStretchesAnywhereInTheRow) {
+    uint32_t seed = 3;
+    uint32_t palette[255];
+    for (auto& colour : palette) colour = next(seed) << 8 ^ next(seed);
+    for (int count : {1, 15, 16, 17, 33, 64, 100, 300}) {
+        for (int round = 0; round < 40; ++round) {
+            std::vector<uint8_t> mask(size_t(count), 255);
+            const int from = int(next(seed) % uint32_t(count + 1));
+            const int to = from + int(next(seed) % uint32_t(count - from + 1));
+            // The shown part: wholly opaque, random, or opaque stretches
+            // between soft ones, like a shape with anti-aliased edges.
+            for (int i = from; i < to; ++i) {
+                const uint8_t soft = uint8_t(next(seed) % 3 == 0 ? 255 : next(seed));
+                mask[size_t(i)] = round % 3 == 0 ? 0 : round % 3 == 1 ? soft : (i / 21) % 2 ? 0 : soft;
+            }
+            std::vector<uint8_t> dst(size_t(count) * 3), src(size_t(count) * 3), indices(static_cast<size_t>(count));
+            for (auto& v : dst) v = uint8_t(next(seed));
+            for (auto& v : src) v = uint8_t(next(seed));
+            for (auto& v : indices) v = uint8_t(next(seed));
+            std::vector<uint8_t> wantMasked = dst, wantPalette = dst;
+            for (int i = 0; i < count; ++i)
+                for (int c = 0; c < 3; ++c) {
+                    const size_t k = size_t(i) * 3 + size_t(c);
+                    wantMasked[k] = ruleOf(dst[k], src[k], mask[size_t(i)]);
+                    const uint32_t colour = palette[indices[size_t(i)] < 255 ? indices[size_t(i)] : 254];
+                    wantPalette[k] = ruleOf(dst[k], uint8_t(colour >> (8 * c)), mask[size_t(i)]);
+                }
+            std::vector<uint8_t> masked = dst, tinted = dst;
+            blendMaskedRow(masked.data(), src.data(), mask.data(), count);
+            blendPaletteRow(tinted.data(), indices.data(), mask.data(), palette, count);
+            ASSERT_EQ(masked, wantMasked) << count << " pixels, shown " << from << ".." << to;
+            ASSERT_EQ(tinted, wantPalette) << count << " pixels, shown " << from << ".." << to;
+        }
+    }
+}
+
+// blitMasked and blitPalette, which draw through the row loops, against a
+// pixel-by-pixel model over random pictures, positions partly off the target
+// and clips.
+TEST(MaskedRow, BlittersMatchThePixelRuleWithPlacementAndClips) {
+    uint32_t palette[255];
+    uint32_t seed = 4242;
+    for (auto& colour : palette) colour = next(seed) << 8 ^ next(seed);
+    const auto below = [&seed](int n) { return int(next(seed) % uint32_t(n)); };
+    for (const uint8_t type : {DrawMode::Masked, DrawMode::Palette})
+        for (int round = 0; round < 150; ++round) {
+            const int w = 1 + below(300), h = 1 + below(12);
+            auto image = newImage(w, h, 0, type);
+            if (!image->mask) image->mask = PixelBuffer::create(maskBufferSize(w, h));
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    if (type == DrawMode::Palette) {
+                        gfxtest::setIndex(*image, x, y, uint8_t(below(256)));
+                    } else {
+                        gfxtest::setPixel(*image, x, y, next(seed) << 8 ^ next(seed));
+                    }
+                    const int r = below(3);
+                    gfxtest::setMask(*image, x, y, r == 0 ? 0 : r == 1 ? 255 : uint8_t(below(256)));
+                }
+            const int tw = 280, th = 20;
+            auto surface = gfxtest::filledSurface(tw, th, 0);
+            auto model = gfxtest::filledSurface(tw, th, 0);
+            for (int y = 0; y < th; ++y)
+                for (int x = 0; x < tw; ++x) {
+                    const uint32_t colour = next(seed) << 8 ^ next(seed);
+                    uint8_t* a = surface->bits() + y * surface->pitch() + x * 3;
+                    uint8_t* b = model->bits() + y * model->pitch() + x * 3;
+                    for (int c = 0; c < 3; ++c) a[c] = b[c] = uint8_t(colour >> (8 * c));
+                }
+            const int px = below(tw + 60) - 40, py = below(th + 16) - 8;
+            Rect clip{int16_t(px), int16_t(py), int16_t(px + w - 1), int16_t(py + h - 1)};
+            const bool clipped = below(2) == 1;
+            if (clipped) {
+                clip.left = int16_t(px + below(w));
+                clip.top = int16_t(py + below(h));
+                clip.right = int16_t(clip.left + below(px + w - clip.left));
+                clip.bottom = int16_t(clip.top + below(py + h - clip.top));
+            }
+            surface->lock();
+            if (type == DrawMode::Palette) {
+                blitPalette(*surface, *image, px, py, clipped ? &clip : nullptr, palette);
+            } else {
+                blitMasked(*surface, *image, px, py, clipped ? &clip : nullptr);
+            }
+            surface->unlock();
+            for (int y = std::max<int>(clip.top, 0); y <= std::min<int>(clip.bottom, th - 1); ++y)
+                for (int x = std::max<int>(clip.left, 0); x <= std::min<int>(clip.right, tw - 1); ++x) {
+                    const int i = (y - py) * w + (x - px);
+                    uint32_t colour = 0;
+                    if (type == DrawMode::Palette) {
+                        const uint8_t index = pixelData(*image)[i];
+                        colour = palette[index < 255 ? index : 254];
+                    } else {
+                        colour = gfxtest::pixelAt(*image, x - px, y - py);
+                    }
+                    const uint8_t m = maskData(*image)[i];
+                    uint8_t* d = model->bits() + y * model->pitch() + x * 3;
+                    for (int c = 0; c < 3; ++c) d[c] = ruleOf(d[c], uint8_t(colour >> (8 * c)), m);
+                }
+            for (int y = 0; y < th; ++y)
+                for (int x = 0; x < tw; ++x)
+                    ASSERT_EQ(gfxtest::pixelAt(*surface, x, y), gfxtest::pixelAt(*model, x, y))
+                        << "type " << int(type) << " round " << round << " at " << x << "," << y;
+        }
 }
 
 }  // namespace
