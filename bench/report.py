@@ -31,7 +31,7 @@ rows = []  # (group, figure, value text, anchor, target text, ratio text, holds)
 
 def add(group, figure, value, unit, anchor=None, target=None, fmt="{:,.0f}"):
     """One line of the table; target is an upper bound, ratio = value / target."""
-    value_text = (fmt.format(value) + " " + unit).strip() if value is not None else "n/a"
+    value_text = (fmt.format(value) + " " + unit).strip() if value is not None else "n/a" if unit else ""
     anchor_text = (fmt.format(anchor) + " " + unit).strip() if anchor is not None else ""
     target_text = ("< " + fmt.format(target) + " " + unit).strip() if target is not None else ""
     ratio_text, holds = "", ""
@@ -88,7 +88,7 @@ def callgrind(cmd, out_dir, extra, env=None, timeout=1800):
 
 
 def inclusive(cmd, out_dir, functions, env=None):
-    """Inclusive instructions of the named functions (regular expressions) in a whole run."""
+    """Inclusive instructions of the named functions (lists of regular expressions) in a whole run."""
     out = os.path.join(out_dir, "cg.whole")
     run(["valgrind", "--tool=callgrind", "--callgrind-out-file=" + out] + cmd, env=env, timeout=1800)
     text = run(["callgrind_annotate", "--inclusive=yes", "--threshold=100", out]).stdout
@@ -97,15 +97,17 @@ def inclusive(cmd, out_dir, functions, env=None):
     if m:
         total = int(m.group(1).replace(",", ""))
     found = {}
-    for key, pattern in functions.items():
-        best = 0
-        for line in text.splitlines():
-            parts = line.strip().split(None, 2)
-            if len(parts) < 3 or not parts[0].replace(",", "").isdigit():
-                continue
-            if re.search(pattern, parts[2]):
-                best = max(best, int(parts[0].replace(",", "")))
-        found[key] = best
+    for key, patterns in functions.items():
+        found[key] = 0
+        for pattern in patterns:
+            best = 0
+            for line in text.splitlines():
+                parts = line.strip().split(None, 2)
+                if len(parts) < 3 or not parts[0].replace(",", "").isdigit():
+                    continue
+                if re.search(pattern, parts[2]):
+                    best = max(best, int(parts[0].replace(",", "")))
+            found[key] += best
     os.remove(out)
     return total, found
 
@@ -213,13 +215,16 @@ def peak_rss_kb(cmd, env=None):
     return usage.ru_maxrss
 
 
+# How the instructions to the first frame divide: callgrind's inclusive cost
+# of each function named (summed when a part names several).
 STARTUP_PARTS = {
-    "process and libraries (dynamic loading)": r"_dl_start\b|_dl_start_user|_dl_init\b",
-    "data folder": r"resolveDataFolder",
-    "bitmap store": r"BitmapStore::load",
-    "fonts": r"Font::(load|build|create)|buildFonts|loadFonts",
-    "audio start": r"SoundPlayer::(create|open|load)|MusicPlayer::(create|start)|openEffectDevice|openSequencer",
-    "screens built": r"ScreenManager::build\b",
+    "process: dynamic linking of 70 libraries": [r":_dl_start \["],
+    "process: the libraries' initialisers (libmodplug's tables the most)": [r":_dl_init \["],
+    "data folder": [r"resolveDataFolder"],
+    "bitmap store (the fonts are pictures in it)": [r"\?\?\?:loadBitmapStore\("],
+    "audio start (ten sounds, the music player)": [r"SoundPlayer::create\(", r"GameApplication::createMusic\("],
+    "configuration and game parameters": [r"GameScreen::loadGameParameters\("],
+    "screens and dialogs built": [r"ScreenManager::create\(", r"ScreenManager::build\(\)"],
 }
 
 
@@ -271,7 +276,9 @@ def blitters(build, tmp):
         ipp = counted.get(name, 0) / pixels
         mpix = pixels / ns * 1000
         target = 12 if name == "blitMasked" else None
-        anchor = {"blitMasked": 30, "SDL_BlitSurface (alpha, onto 24-bit)": 122,
+        # The issue's figures, and blitPalette as this report measured it
+        # before it went through the vectorised rows.
+        anchor = {"blitMasked": 30, "blitPalette": 39.8, "SDL_BlitSurface (alpha, onto 24-bit)": 122,
                   "pixman OVER, a8 mask (onto 32-bit)": 12.3}.get(name)
         add("blitters", "{} ({:,.0f} Mpixel/s, {:.1f} x memcpy time)".format(name, mpix, ns / memcpy_ns if memcpy_ns else 0),
             ipp, "instr/pixel", anchor, target, "{:.1f}")
