@@ -455,6 +455,10 @@ def window(build, tmp):
             "{:.1f}")
         add("start-up", "real window under Xvfb, to the first frame and out: CPU, median of 10", cpu, "ms", None, 60,
             "{:.1f}")
+        # The same without a sound device: what starting the sound (the
+        # SoundFont and the mixer) costs.
+        silent_wall, silent_cpu = timed_runs(start_cmd, env=dict(env, SDL_AUDIODRIVER="none"))
+        add("start-up", "  the same without a sound device: CPU", silent_cpu, "ms", None, None, "{:.1f}")
         peak, top = window_run(build, tmp, display, "1x window", ["--windowed", "--scale", "1"], False)
         add("memory", "peak resident, real window (1x)", peak, "MB", 130, 80, "{:.1f}")
         add("memory", "  held by: " + ", ".join("{} {:.1f} MB".format(k, v) for k, v in top), None, "")

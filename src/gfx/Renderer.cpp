@@ -33,9 +33,7 @@ void Renderer::collectChanges() {
     for (Sprite* sprite : *sprites_) {
         Sprite& s = *sprite;
         if ((!s.visible && !s.wasVisible) || s.isUnchanged()) {
-            // Written only when it differs: an idle frame then reads the
-            // sprites without dirtying a cache line of each.
-            if (s.changeState != ChangeState::Unchanged) s.changeState = ChangeState::Unchanged;
+            s.changeState = ChangeState::Unchanged;
             continue;
         }
         if (!s.visible) {
