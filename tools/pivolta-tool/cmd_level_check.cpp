@@ -1,11 +1,14 @@
 // level-check [--data DIR] [--levels A-B] [--runs N] [--mode strategy|arcade|both]
-// [--player solver|casual|both] [--jobs N] [--pace FRAMES] [--chart FILE.png]:
+// [--player solver|casual|both] [--jobs N] [--pace FRAMES] [--chart FILE.png]
+// [--require-wins PERCENT]:
 // robot players play every level N times from different deals and the tool
 // prints one line per level, mode and player: how many runs were won, the
 // median turns, score and indicator left, and how the lost runs ended. The
 // solver shows whether a good player can win a level, the casual player how
 // hard it feels. Levels are numbered from 1 as the game shows them. Losing
-// levels is the report, not an error; only a missing configuration fails.
+// levels is the report, not an error, unless --require-wins asks for a share
+// of runs won on every line (exit 3 when one falls short); a missing
+// configuration fails.
 #include "ToolCommand.h"
 #include "config/DataFolder.h"
 #include "level_check_chart.h"
@@ -26,7 +29,7 @@ int usage() {
     std::fprintf(stderr,
                  "usage: pivolta-tool level-check [--data DIR] [--levels A-B] [--runs N] "
                  "[--mode strategy|arcade|both] [--player solver|casual|both] [--jobs N] [--pace FRAMES] "
-                 "[--chart FILE.png]\n");
+                 "[--chart FILE.png] [--require-wins PERCENT]\n");
     return 2;
 }
 
@@ -39,17 +42,22 @@ bool number(std::string_view text, int& out, int least) {
     return true;
 }
 
-bool levelRange(std::string_view text, CheckPlan& plan) {
-    const size_t dash = text.find('-');
-    int first = 0, last = 0;
-    if (dash == std::string_view::npos) {
-        if (!number(text, first, 1)) return false;
-        last = first;
-    } else if (!number(text.substr(0, dash), first, 1) || !number(text.substr(dash + 1), last, first)) {
-        return false;
+// "A-B", "A" or a comma list of both ("1-3,9,14").
+bool levelRanges(std::string_view text, CheckPlan& plan) {
+    while (!text.empty()) {
+        const size_t comma = text.find(',');
+        const std::string_view part = text.substr(0, comma);
+        const size_t dash = part.find('-');
+        int first = 0, last = 0;
+        if (dash == std::string_view::npos) {
+            if (!number(part, first, 1)) return false;
+            last = first;
+        } else if (!number(part.substr(0, dash), first, 1) || !number(part.substr(dash + 1), last, first)) {
+            return false;
+        }
+        for (int level = first; level <= last; ++level) plan.levels.push_back(level - 1);
+        text = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
     }
-    plan.firstLevel = first - 1;
-    plan.lastLevel = last - 1;
     return true;
 }
 
@@ -79,6 +87,7 @@ void printLine(const LevelSummary& s) {
 int runLevelCheck(int argc, char** argv) {
     std::string data;
     std::string chart;
+    int requiredPercent = 0;
     CheckPlan plan;
     plan.modes = {0, 1};
     plan.players = {PlayerKind::Solver, PlayerKind::Casual};
@@ -90,7 +99,8 @@ int runLevelCheck(int argc, char** argv) {
         bool ok = true;
         if (arg == "--data") data = value;
         else if (arg == "--chart") chart = value;
-        else if (arg == "--levels") ok = levelRange(value, plan);
+        else if (arg == "--levels") ok = levelRanges(value, plan);
+        else if (arg == "--require-wins") ok = number(value, requiredPercent, 0);
         else if (arg == "--runs") ok = number(value, plan.runs, 1);
         else if (arg == "--jobs") ok = number(value, plan.jobs, 1);
         else if (arg == "--pace") ok = number(value, plan.options.pace, 1);
@@ -111,7 +121,11 @@ int runLevelCheck(int argc, char** argv) {
         return 1;
     }
     const auto lines = summarise(*results);
-    for (const LevelSummary& s : lines) printLine(s);
+    int below = 0;
+    for (const LevelSummary& s : lines) {
+        printLine(s);
+        below += s.won * 100 < requiredPercent * s.runs;
+    }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("%zu runs in %.1f s on %d jobs (turn cap %d, arcade pace %d frames)\n", results->size(), seconds,
                 plan.jobs, plan.options.turnCap, plan.options.pace);
@@ -119,13 +133,17 @@ int runLevelCheck(int argc, char** argv) {
         std::fprintf(stderr, "level-check: cannot write %s\n", chart.c_str());
         return 1;
     }
+    if (below > 0) {
+        std::fprintf(stderr, "level-check: %d lines won less than %d%% of their runs\n", below, requiredPercent);
+        return 3;
+    }
     return 0;
 }
 
 static tool::ToolCommandRegistration reg{
     {"level-check",
      "[--data DIR] [--levels A-B] [--runs N] [--mode strategy|arcade|both] [--player solver|casual|both] "
-     "[--jobs N] [--pace FRAMES] [--chart FILE.png]",
+     "[--jobs N] [--pace FRAMES] [--chart FILE.png] [--require-wins PERCENT]",
      &runLevelCheck}};
 
 }  // namespace

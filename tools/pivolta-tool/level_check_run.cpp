@@ -33,10 +33,12 @@ std::optional<std::vector<LevelCheckResult>> runPlan(const std::filesystem::path
     std::vector<Task> tasks;
     for (int mode : plan.modes) {
         const int levels = mode == 0 ? counts->first : counts->second;
-        const int last = plan.lastLevel < 0 ? levels - 1 : std::min(plan.lastLevel, levels - 1);
-        for (int level = std::max(plan.firstLevel, 0); level <= last; ++level)
+        for (int level = 0; level < levels; ++level) {
+            if (!plan.levels.empty() && std::find(plan.levels.begin(), plan.levels.end(), level) == plan.levels.end())
+                continue;
             for (PlayerKind player : plan.players)
                 for (int run = 0; run < plan.runs; ++run) tasks.push_back({level, mode, player, run});
+        }
     }
     std::vector<LevelCheckResult> results(tasks.size());
     std::atomic<size_t> next{0};

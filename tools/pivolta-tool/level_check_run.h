@@ -11,8 +11,7 @@
 namespace levelcheck {
 
 struct CheckPlan {
-    int firstLevel = 0;
-    int lastLevel = -1;  // -1: the last level of the mode
+    std::vector<int> levels;  // counted from 0; empty: every level of the mode
     int runs = 20;
     std::vector<int> modes;
     std::vector<PlayerKind> players;
