@@ -1,6 +1,6 @@
 // level-check [--data DIR] [--levels A-B] [--runs N] [--mode strategy|arcade|both]
 // [--player solver|casual|both] [--jobs N] [--pace FRAMES] [--chart FILE.png]
-// [--require-wins PERCENT]:
+// [--replays DIR] [--require-wins PERCENT]:
 // robot players play every level N times from different deals and the tool
 // prints one line per level, mode and player: how many runs were won, the
 // median turns, score and indicator left, and how the lost runs ended. The
@@ -8,10 +8,12 @@
 // hard it feels. Levels are numbered from 1 as the game shows them. Losing
 // levels is the report, not an error, unless --require-wins asks for a share
 // of runs won on every line (exit 3 when one falls short); a missing
-// configuration fails.
+// configuration fails. --replays writes every won run as a folder the real
+// program replays (level_check_replay.h).
 #include "ToolCommand.h"
 #include "config/DataFolder.h"
 #include "level_check_chart.h"
+#include "level_check_replay.h"
 #include "level_check_run.h"
 
 #include <chrono>
@@ -29,7 +31,7 @@ int usage() {
     std::fprintf(stderr,
                  "usage: pivolta-tool level-check [--data DIR] [--levels A-B] [--runs N] "
                  "[--mode strategy|arcade|both] [--player solver|casual|both] [--jobs N] [--pace FRAMES] "
-                 "[--chart FILE.png] [--require-wins PERCENT]\n");
+                 "[--chart FILE.png] [--replays DIR] [--require-wins PERCENT]\n");
     return 2;
 }
 
@@ -87,6 +89,7 @@ void printLine(const LevelSummary& s) {
 int runLevelCheck(int argc, char** argv) {
     std::string data;
     std::string chart;
+    std::string replays;
     int requiredPercent = 0;
     CheckPlan plan;
     plan.modes = {0, 1};
@@ -99,6 +102,7 @@ int runLevelCheck(int argc, char** argv) {
         bool ok = true;
         if (arg == "--data") data = value;
         else if (arg == "--chart") chart = value;
+        else if (arg == "--replays") replays = value;
         else if (arg == "--levels") ok = levelRanges(value, plan);
         else if (arg == "--require-wins") ok = number(value, requiredPercent, 0);
         else if (arg == "--runs") ok = number(value, plan.runs, 1);
@@ -133,6 +137,13 @@ int runLevelCheck(int argc, char** argv) {
         std::fprintf(stderr, "level-check: cannot write %s\n", chart.c_str());
         return 1;
     }
+    if (!replays.empty()) {
+        for (const LevelCheckResult& r : *results)
+            if (r.won && !writeReplay(std::filesystem::path(replays) / replayName(r), r)) {
+                std::fprintf(stderr, "level-check: cannot write a replay in %s\n", replays.c_str());
+                return 1;
+            }
+    }
     if (below > 0) {
         std::fprintf(stderr, "level-check: %d lines won less than %d%% of their runs\n", below, requiredPercent);
         return 3;
@@ -143,7 +154,7 @@ int runLevelCheck(int argc, char** argv) {
 static tool::ToolCommandRegistration reg{
     {"level-check",
      "[--data DIR] [--levels A-B] [--runs N] [--mode strategy|arcade|both] [--player solver|casual|both] "
-     "[--jobs N] [--pace FRAMES] [--chart FILE.png] [--require-wins PERCENT]",
+     "[--jobs N] [--pace FRAMES] [--chart FILE.png] [--replays DIR] [--require-wins PERCENT]",
      &runLevelCheck}};
 
 }  // namespace

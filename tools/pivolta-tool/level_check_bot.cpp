@@ -62,6 +62,7 @@ public:
         result.level = level_;
         result.mode = mode_;
         result.player = options.player;
+        result.seed = options.seed;
         if (!start()) return result;
         levelColours_ = screen_.board().colours.count;
         result.layersAtStart = screen_.board().ruleState().layersLeft();

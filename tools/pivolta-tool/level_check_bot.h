@@ -29,6 +29,7 @@ struct LevelCheckResult {
     int level = 0;
     int mode = 0;
     PlayerKind player = PlayerKind::Solver;
+    uint32_t seed = 0;  // the game's, at the deal
     bool won = false;
     Ending ending = Ending::None;
     int turns = 0;
