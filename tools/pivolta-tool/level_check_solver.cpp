@@ -36,9 +36,8 @@ public:
         for (Candidate& c : candidates_) c.value = firstTurnValue(view, c.turn, triangleWeight);
         std::stable_sort(candidates_.begin(), candidates_.end(),
                          [](const Candidate& a, const Candidate& b) { return a.value > b.value; });
-        // A turn that wins at once, or peels a layer whatever the refills,
-        // needs no second look.
-        if (candidates_.front().value >= kLayer) return candidates_.front().turn;
+        // A turn that wins at once needs no second look.
+        if (candidates_.front().value >= kWin / 2) return candidates_.front().turn;
         const int looks = std::min<int>(kSecondLookCount, int(candidates_.size()));
         for (int k = 0; k < looks; ++k)
             candidates_[k].value = twoTurnValue(view, candidates_[k].turn, triangleWeight);
@@ -64,9 +63,7 @@ private:
         // works towards the next peel; a little noise keeps equal turns from
         // turning one cell back and forth.
         value += kTouching * layeredTouches(board) + random_.below(100) / 100.0;
-        // Promising cells near layers are where the next match comes from;
-        // they only break ties between turns that removed nothing.
-        if (o.trianglesRemoved > 0) return value;
+        // Promising cells near layers are where the next match comes from.
         for (int r = 0; r < board.size; ++r)
             for (int c = 0; c < board.size; ++c)
                 if (layersOf(board.at(r, c)) > 0 && isPromisingCell(board, r, c))
