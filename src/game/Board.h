@@ -11,6 +11,7 @@
 #include "game/Cell.h"
 #include "game/CheckArea.h"
 #include "game/ColourList.h"
+#include "game/rules/RuleBoard.h"
 
 struct CellIndex {
     int row;
@@ -81,6 +82,14 @@ public:
     void rebuildPlayedCells();
     // The resting place of a triangle's body in its cell.
     static void anchorOf(const Cell& cell, int position, Fixed& x, Fixed& y);
+
+    // The rule state of the played square and back (BoardRuleState.cpp): the
+    // rules work on the copy, the cells here keep their sprites. Taking a
+    // state back writes colours, layers, marks, the colours in play and the
+    // check area; the sprites are the caller's to refresh.
+    void copyRuleState(RuleBoard& rules) const;
+    RuleBoard ruleState() const;
+    void takeRuleState(const RuleBoard& rules);
 
     // Where the next match search looks, and the colours still in play.
     CheckArea checkArea;

@@ -70,10 +70,10 @@ void CellTurn::reset() {
 }
 
 void CellTurn::turnColours(Cell& cell, int direction) {
-    int8_t old[kPositions];
-    for (int p = 0; p < kPositions; ++p) old[p] = cell.triangles[p].colour;
-    const int from = direction == kClockwise ? 3 : 1;
-    for (int p = 0; p < kPositions; ++p) cell.triangles[p].colour = old[(p + from) % 4];
+    int8_t colours[kPositions];
+    for (int p = 0; p < kPositions; ++p) colours[p] = cell.triangles[p].colour;
+    ::turnColours(colours, direction);
+    for (int p = 0; p < kPositions; ++p) cell.triangles[p].colour = colours[p];
 }
 
 void CellTurn::startTriangle(Triangle& t, int direction) const {

@@ -7,9 +7,7 @@
 #include <cstdint>
 
 #include "game/Board.h"
-
-inline constexpr int kClockwise = 1;
-inline constexpr int kAnticlockwise = 0;
+#include "game/rules/RuleTurn.h"
 
 class CellTurn {
 public:

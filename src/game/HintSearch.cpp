@@ -1,109 +1,31 @@
 #include "game/HintSearch.h"
 
+#include "game/rules/RuleHint.h"
+
 namespace {
 
-enum Neighbour { Up = 0, Right = 1, Down = 2, LeftSide = 3 };
-
-constexpr int kRowStep[4] = {-1, 0, 1, 0};
-constexpr int kColumnStep[4] = {0, 1, 0, -1};
-
-// Runs of 4 count as nothing: a neighbour made wholly of one colour (or an
-// empty cell, or a hole, for colour 0) cannot join the cell's run.
-void neighbourRuns(const Board& board, int row, int column, int colour, int runs[4]) {
-    for (int d = 0; d < 4; ++d) {
-        const int r = row + kRowStep[d];
-        const int c = column + kColumnStep[d];
-        runs[d] = board.isPlayed(r, c) ? longestRun(board.cellAt(r, c), colour) % 4 : 0;
-    }
-}
-
-bool anyAtLeast(const int runs[4], int least) {
-    for (int d = 0; d < 4; ++d)
-        if (runs[d] >= least) return true;
-    return false;
-}
-
-bool cornerPairAtLeastOne(const int runs[4]) {
-    for (int d = 0; d < 4; ++d)
-        if (runs[d] >= 1 && runs[(d + 1) % 4] >= 1) return true;
-    return false;
-}
-
-bool colouredRunPromises(int own, const int runs[4]) {
-    if (own == 3 && anyAtLeast(runs, 1)) return true;
-    if (own == 2 && (anyAtLeast(runs, 2) || cornerPairAtLeastOne(runs))) return true;
-    return own == 1 && anyAtLeast(runs, 3);
-}
-
-// Empty positions only fill from above or below.
-bool emptyRunPromises(int own, const int runs[4]) {
-    const int vertical = runs[Up] > runs[Down] ? runs[Up] : runs[Down];
-    if (own == 3 && vertical >= 1) return true;
-    if (own == 2 && vertical >= 2) return true;
-    return own == 1 && vertical == 3;
-}
-
-// A cell holding two opposite empty triangles, turned over a cell with room
-// below, lets its colours drop into a new pattern.
-bool dropShapePromises(const Board& board, int row, int column) {
-    if (!board.isPlayed(row + 1, column)) return false;
-    const Cell& cell = board.cellAt(row, column);
-    const bool verticalEmpty = cell.colour(Top) == 0 && cell.colour(Bottom) == 0;
-    const bool sidesEmpty = cell.colour(Right) == 0 && cell.colour(Left) == 0;
-    const bool shape = (verticalEmpty && cell.colour(Right) != 0 && cell.colour(Left) != 0) ||
-                       (sidesEmpty && cell.colour(Top) != 0 && cell.colour(Bottom) != 0);
-    return shape && longestRun(board.cellAt(row + 1, column), 0) % 4 >= 2;
-}
-
-bool hasActiveCell(const Board& board) {
-    for (int r = 0; r < board.rows(); ++r)
-        for (int c = 0; c < board.cols(); ++c)
-            if (board.cellAt(r, c).active) return true;
-    return false;
+std::optional<CellIndex> onBoard(const std::optional<RuleCellIndex>& cell) {
+    if (!cell) return std::nullopt;
+    return CellIndex{cell->row, cell->column};
 }
 
 }  // namespace
 
 int longestRun(const Cell& cell, int colour) {
-    if (!cell.active) return colour == 0 ? kPositions : 0;
-    int longest = 0;
-    for (int start = 0; start < kPositions; ++start) {
-        int run = 0;
-        while (run < kPositions && cell.colour((start + run) % kPositions) == colour) ++run;
-        if (run > longest) longest = run;
-    }
-    return longest;
+    RuleCell rules;
+    rules.active = cell.active;
+    for (int p = 0; p < kPositions; ++p) rules.colour[p] = cell.triangles[p].colour;
+    return longestRun(rules, colour);
 }
 
 bool isPromising(const Board& board, int row, int column, int position) {
-    const Cell& cell = board.cellAt(row, column);
-    const int colour = cell.colour(position);
-    const int own = longestRun(cell, colour);
-    int runs[4];
-    neighbourRuns(board, row, column, colour, runs);
-    if (colour != 0 ? colouredRunPromises(own, runs) : emptyRunPromises(own, runs)) return true;
-    return dropShapePromises(board, row, column);
+    return isPromising(board.ruleState(), row, column, position);
 }
 
 std::optional<CellIndex> firstPromisingFrom(const Board& board, int row, int column) {
-    for (int r = row; r < board.rows(); ++r)
-        for (int c = (r == row ? column : 0); c < board.cols(); ++c) {
-            if (Board::isEmpty(board.cellAt(r, c))) continue;
-            for (int p = 0; p < kPositions; ++p)
-                if (isPromising(board, r, c, p)) return CellIndex{r, c};
-        }
-    return std::nullopt;
+    return onBoard(firstPromisingFrom(board.ruleState(), row, column));
 }
 
 std::optional<CellIndex> findHintCell(const Board& board, Random& random) {
-    // A board without active cells would make the random start draw forever.
-    if (!hasActiveCell(board)) return std::nullopt;
-    int r0 = 0;
-    int c0 = 0;
-    do {
-        r0 = random.below(board.rows());
-        c0 = random.below(board.cols());
-    } while (!board.cellAt(r0, c0).active);
-    if (auto cell = firstPromisingFrom(board, r0, c0)) return cell;
-    return findMove(board);
+    return onBoard(findHintCell(board.ruleState(), random));
 }

@@ -1,8 +1,7 @@
 #pragma once
-// The cheap look for a promising cell: no turn is simulated, only the runs of
-// one colour round a cell are compared with the runs round its neighbours.
-// The same test decides whether a board still has a move and where the HINT
-// pointer points.
+// The search for a promising cell on the game's board: whether a board still
+// has a move and where the HINT pointer points. The test itself is one of the
+// rules (game/rules/RuleHint.h); these read the board's rule state for it.
 #include <optional>
 
 #include "game/Board.h"

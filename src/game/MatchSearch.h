@@ -1,14 +1,14 @@
 #pragma once
 // Finding and removing groups of four or more touching triangles of one
-// colour. The search looks only where something changed (the board's
-// CheckArea): the cell just turned, or the rectangle touched by falls and
-// refills. Removing a group clears its colours at once, while the effects
-// (lingering bodies, fragments, flying layer pieces) play on afterwards.
+// colour, on the game's board. The rules (game/rules/RuleMatch.h) decide what
+// goes; this class plays their report out on the cells: removing a group
+// clears its colours at once, while the effects (lingering bodies, fragments,
+// flying layer pieces) play on afterwards.
 #include <cstdint>
 
 #include "game/Board.h"
 #include "game/Random.h"
-#include "game/TouchOrder.h"
+#include "game/rules/RuleBoard.h"
 
 class RemovalEffects;
 
@@ -27,7 +27,7 @@ public:
 
 class MatchSearch {
 public:
-    // The flying-piece pool holds this many entries; see removeGroup.
+    // The flying-piece pool holds this many entries; see removeTriangle.
     static constexpr int kFlyingPieces = 156;
 
     MatchSearch(Board& board, Random& random) : board_(board), random_(random) {}
@@ -36,8 +36,7 @@ public:
     void setEffects(RemovalEffects* effects) { effects_ = effects; }
     void setEvents(MatchEvents* events) { events_ = events; }
 
-    // Counts into groupSize() and marks the triangles joined to one triangle.
-    void floodFill(int row, int column, int position, int colour);
+    // The size of the last group the search looked at, matched or not.
     int groupSize() const { return groupSize_; }
 
     // Searches the CheckArea; true when at least one group was removed.
@@ -45,14 +44,8 @@ public:
     // Set when a removal of the last search peeled a layer (sound 2, not 1).
     bool layerHit() const { return layerHit_; }
 
-    void removeGroup(int groupIndex, int slot);
-    void pruneColours();
-
 private:
-    bool colourOnBoard(int colour) const;
-    void searchFrom(int row, int column, int& groupIndex, int& removed);
-    void removeTriangle(Cell& cell, int row, int column, int position, int groupIndex, int& slot,
-                        int& vxSign);
+    class Mirror;
 
     Board& board_;
     Random& random_;
@@ -60,6 +53,5 @@ private:
     MatchEvents* events_ = nullptr;
     int groupSize_ = 0;
     bool layerHit_ = false;
-    // Pending triangles of the flood fill: at most every triangle once.
-    TriangleRef stack_[Board::kStoredCells * kPositions];
+    RuleBoard rules_;  // the rule state a search works on, kept to spare the stack
 };

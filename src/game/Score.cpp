@@ -3,22 +3,15 @@
 #include "game/ScoreArithmetic.h"
 
 bool Score::scoreGroup(int n, TimeIndicator& indicator, int32_t indicatorBase, const IndicatorLevel& level) {
-    value = saturatedAdd(value, int64_t(n) * (int64_t(n) + 1) / 2);
-    indicator.add(saturated(int64_t(level.mult) * (int64_t(n) - 4) + level.inc));
+    const bool full = ::scoreGroup(value, n, indicator.bar(), indicatorBase, level);
     indicator.redraw();
-    if (!indicator.isFull()) return false;
-    value = saturatedAdd(value, kFullIndicatorPoints);
-    indicator.setUp(indicatorBase, level.pos, level.dec, level.period);
-    indicator.redraw();
-    return true;
+    return full;
 }
 
-void Score::colourBonus(int count) {
-    if (count > 0) value = saturated(int64_t(value) * 2 * count);
-}
+void Score::colourBonus(int count) { scoreColourBonus(value, count); }
 
 void Score::levelBonus(const TimeIndicator& indicator, int32_t indicatorBonus) {
-    value = saturatedAdd(value, int64_t(indicator.value() / indicator.base()) * indicatorBonus / 100);
+    scoreLevelBonus(value, indicator.bar(), indicatorBonus);
 }
 
 BonusCountdown::Step BonusCountdown::step(TimeIndicator& indicator, int32_t indicatorBonus) {

@@ -1,22 +1,15 @@
 #pragma once
-// The score rules. The game screen decides when each runs and shows the
-// results (sounds, the +500 pop-up, the score display).
+// The score rules (game/rules/RuleScore.h) on the game's indicator, which
+// is redrawn after them. The game screen decides when each runs and shows
+// the results (sounds, the +500 pop-up, the score display).
 #include <cstdint>
 
 #include "game/TimeIndicator.h"
-
-// The per-level indicator numbers.
-struct IndicatorLevel {
-    int32_t pos = 0;     // starting value
-    int32_t inc = 0;     // refill for a group of four
-    int32_t dec = 0;     // loss per period
-    int32_t mult = 0;    // extra refill per triangle beyond four
-    int32_t period = 0;  // frames (Arcade) or turns (Strategy) per loss
-};
+#include "game/rules/RuleScore.h"
 
 class Score {
 public:
-    static constexpr int32_t kFullIndicatorPoints = 500;
+    static constexpr int32_t kFullIndicatorPoints = ::kFullIndicatorPoints;
 
     int32_t value = 0;
 

@@ -2,9 +2,10 @@
 // The bar of 50 segments below the board. It runs down with turns (and in
 // the Arcade mode with time), fills up with matches, and the game is over
 // when it is empty. Its colour turns from green to yellow to red as it falls.
+// The numbers follow the rules' IndicatorValue; this draws them.
 #include <cstdint>
 
-#include "game/ScoreArithmetic.h"
+#include "game/rules/IndicatorValue.h"
 #include "gfx/ColourRamp.h"
 #include "gfx/Sprite.h"
 
@@ -18,36 +19,32 @@ public:
     TimeIndicator(const TimeIndicator&) = delete;
     TimeIndicator& operator=(const TimeIndicator&) = delete;
 
-    // base is the game's indicatorBase (the maximum is base * 100); a base
-    // below 1 counts as 1 so no rule divides by zero.
-    void setUp(int32_t base, int32_t start, int32_t decrement, int32_t period);
-    // One period step: every `period` calls the value drops by `decrement`
-    // (a period of 0 means 65536 calls).
-    void tick();
-    void add(int32_t amount);
-    int32_t subtract(int32_t amount);
-    void set(int32_t amount);
-    bool isLow() const { return value_ < redBelow_; }
+    // The numbers are the rules' (game/rules/IndicatorValue.h); these pass
+    // them on.
+    void setUp(int32_t base, int32_t start, int32_t decrement, int32_t period) {
+        bar_.setUp(base, start, decrement, period);
+    }
+    void tick() { bar_.tick(); }
+    void add(int32_t amount) { bar_.add(amount); }
+    int32_t subtract(int32_t amount) { return bar_.subtract(amount); }
+    void set(int32_t amount) { bar_.set(amount); }
+    bool isLow() const { return bar_.isLow(); }
     // Shows the lit segments in the colour of the value.
     void redraw();
 
-    int32_t value() const { return value_; }
-    int32_t base() const { return base_; }
-    int32_t maximum() const { return saturated(int64_t(base_) * 100); }
-    bool isFull() const { return value_ == maximum(); }
-    int litSegments() const;
-    Colour colour() const;
+    int32_t value() const { return bar_.value(); }
+    int32_t base() const { return bar_.base(); }
+    int32_t maximum() const { return bar_.maximum(); }
+    bool isFull() const { return bar_.isFull(); }
+    int litSegments() const { return bar_.litSegments(kSegments); }
+    Colour colour() const { return Colour(bar_.colour()); }
+    IndicatorValue& bar() { return bar_; }
+    const IndicatorValue& bar() const { return bar_; }
 
     Sprite segmentsTop[kSegments];
     Sprite segmentsBottom[kSegments];
 
 private:
-    int32_t value_ = 0;
-    uint16_t period_ = 1;
-    uint16_t countdown_ = 1;
-    int32_t decrement_ = 0;
-    int32_t greenFrom_ = 56;
-    int32_t redBelow_ = 27;
-    int32_t base_ = 1;
+    IndicatorValue bar_;
     ColourRamp tints_[4];
 };

@@ -8,6 +8,7 @@
 #include "game/LevelDefinition.h"
 #include "gfx/SpriteList.h"
 #include "level_check_bot.h"
+#include "level_check_run.h"
 
 namespace {
 
@@ -53,15 +54,29 @@ protected:
     }
 };
 
+using levelcheck::Ending;
+using levelcheck::PlayerKind;
+
+LevelCheckOptions optionsFor(int turnCap, int pace, PlayerKind player = PlayerKind::Solver) {
+    LevelCheckOptions options;
+    options.turnCap = turnCap;
+    options.pace = pace;
+    options.player = player;
+    return options;
+}
+
 void expectConsistent(const LevelCheckResult& r, const GameScreen& screen, int mode, int level, int cap) {
     EXPECT_EQ(r.mode, mode);
     EXPECT_EQ(r.level, level);
     EXPECT_GE(r.turns, 0);
     EXPECT_LE(r.turns, cap);
-    EXPECT_FALSE(r.won && r.capped);
-    if (r.capped) {
+    EXPECT_EQ(r.won, r.ending == Ending::None);
+    if (r.ending == Ending::TurnCap) {
         EXPECT_EQ(r.turns, cap);
     }
+    // Every click of the run is kept for its replay, in frame order.
+    EXPECT_EQ(int(r.clicks.size()), r.turns);
+    for (size_t i = 1; i < r.clicks.size(); ++i) EXPECT_GT(r.clicks[i].frame, r.clicks[i - 1].frame);
     EXPECT_EQ(r.score, screen.score());
     EXPECT_GE(r.score, 0);
     // Finishing a level takes turns and every removal scores.
@@ -71,16 +86,17 @@ void expectConsistent(const LevelCheckResult& r, const GameScreen& screen, int m
     }
 }
 
-TEST_F(LevelCheckBotTest, PlaysSmallLevelsOfBothModesToAnEnd) {
-    const LevelCheckOptions options{200, 5};
+TEST_F(LevelCheckBotTest, BothPlayersPlaySmallLevelsOfBothModesToAnEnd) {
+    for (PlayerKind player : {PlayerKind::Solver, PlayerKind::Casual})
     for (int mode : {kStrategyMode, kArcadeMode})
         for (int level : {0, 1}) {
-            SCOPED_TRACE(testing::Message() << "mode " << mode << " level " << level);
+            SCOPED_TRACE(testing::Message() << levelcheck::playerName(player) << " mode " << mode << " level " << level);
+            const LevelCheckOptions options = optionsFor(200, 5, player);
             const LevelCheckResult r = levelcheck::playLevel(*screen, mode, level, options);
             expectConsistent(r, *screen, mode, level, options.turnCap);
             // A bot that never turns anything has not played at all.
             EXPECT_GT(r.turns, 0);
-            if (!r.won && !r.capped) {
+            if (!r.won && r.ending != Ending::TurnCap) {
                 EXPECT_TRUE(screen->isState(GameState::NoMoreMoves) || screen->isState(GameState::TimeUp) ||
                             screen->isState(GameState::OutOfClicks) || screen->isState(GameState::GameOver));
             }
@@ -92,15 +108,16 @@ TEST_F(LevelCheckBotTest, TurnCapStopsThePlayAndCountsAsNotWon) {
     ASSERT_TRUE(screen->loadGameParameters(data));
     const int level = screen->parameters().numLevels[kStrategyMode] - 1;
     ASSERT_GE(level, 0);
-    const LevelCheckOptions options{1, 5};
+    const LevelCheckOptions options = optionsFor(1, 5);
     const LevelCheckResult r = levelcheck::playLevel(*screen, kStrategyMode, level, options);
     expectConsistent(r, *screen, kStrategyMode, level, 1);
     EXPECT_EQ(r.turns, 1);
     EXPECT_FALSE(r.won);
+    EXPECT_EQ(r.ending, Ending::TurnCap);
 }
 
 TEST_F(LevelCheckBotTest, SameSeedPlaysTheSameGame) {
-    const LevelCheckOptions options{150, 5};
+    const LevelCheckOptions options = optionsFor(150, 5, PlayerKind::Casual);
     const LevelCheckResult first = levelcheck::playLevel(*screen, kArcadeMode, 0, options);
     GameScreenLinks links;
     links.settings = &settings;
@@ -115,6 +132,12 @@ TEST_F(LevelCheckBotTest, SameSeedPlaysTheSameGame) {
     EXPECT_EQ(first.won, second.won);
     EXPECT_EQ(first.turns, second.turns);
     EXPECT_EQ(first.score, second.score);
+    ASSERT_EQ(first.clicks.size(), second.clicks.size());
+    for (size_t i = 0; i < first.clicks.size(); ++i) {
+        EXPECT_EQ(first.clicks[i].frame, second.clicks[i].frame);
+        EXPECT_EQ(first.clicks[i].x, second.clicks[i].x);
+        EXPECT_EQ(first.clicks[i].right, second.clicks[i].right);
+    }
 }
 
 // A level framed all over whose bar holds three turns and is never refilled:
@@ -130,27 +153,27 @@ TEST_F(LevelCheckBotTest, AnEmptyBarEndsTheLevelInBothModes) {
     struct Case {
         int mode;
         const char* indicators;
-        const char* ending;
+        Ending ending;
         int mostTurns;
     };
     const Case cases[] = {
         {kStrategyMode,
          " Indicator = { Pos = 800 Inc = 80 Dec = 4 Mult = 20 Time = 10 }"
          " StrategyIndicator = { Pos = 36 Inc = 0 Dec = 12 Mult = 0 Click = 1 }",
-         "out of turns", 3},
+         Ending::OutOfIndicator, 3},
         {kArcadeMode,
          " Indicator = { Pos = 36 Inc = 0 Dec = 12 Mult = 0 Time = 1 }"
          " StrategyIndicator = { Pos = 900 Inc = 60 Dec = 12 Mult = 15 Click = 1 }",
-         "time up", 3},
+         Ending::OutOfIndicator, 3},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.ending);
+        SCOPED_TRACE(c.mode);
         screen->config().parse(starvedLevel(c.indicators));
         screen->parameters().numLevels[c.mode] = 1;
-        const LevelCheckResult r = levelcheck::playLevel(*screen, c.mode, 0, LevelCheckOptions{200, 5});
+        const LevelCheckResult r = levelcheck::playLevel(*screen, c.mode, 0, optionsFor(200, 5));
         EXPECT_FALSE(r.won);
-        EXPECT_FALSE(r.capped);
-        EXPECT_STREQ(r.ending, c.ending);
+        EXPECT_EQ(r.ending, c.ending);
+        EXPECT_EQ(r.indicatorPercent, 0);
         EXPECT_LE(r.turns, c.mostTurns);
         EXPECT_GT(r.layersLeft, 0);
         EXPECT_EQ(r.layersAtStart, 36 * 4);
@@ -161,7 +184,10 @@ TEST(LevelCheckAllLevels, MissingConfigurationIsAnError) {
     const auto folder = std::filesystem::temp_directory_path() / "pivolta-levelcheck-empty";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    EXPECT_FALSE(levelcheck::checkAllLevels(folder, LevelCheckOptions{}).has_value());
+    levelcheck::CheckPlan plan;
+    plan.modes = {kStrategyMode};
+    plan.players = {PlayerKind::Solver};
+    EXPECT_FALSE(levelcheck::runPlan(folder, plan).has_value());
     std::filesystem::remove_all(folder);
 }
 

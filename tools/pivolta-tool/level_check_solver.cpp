@@ -1,0 +1,152 @@
+// The solver: look-ahead over turns with sampled refill futures.
+#include <algorithm>
+#include <vector>
+
+#include "game/rules/RuleHint.h"
+#include "game/rules/TouchOrder.h"
+#include "level_check_players.h"
+
+namespace levelcheck {
+namespace {
+
+constexpr int kSamples = 2;          // refill futures per first turn
+constexpr int kSecondLookCount = 4;  // first turns that get a second look
+constexpr double kSecondTurnShare = 0.8;
+
+constexpr double kWin = 1e7;
+constexpr double kStuck = -1e7;
+constexpr double kNothing = 0;  // no promising second turn: the first is all there is
+constexpr double kLayer = 1000;
+constexpr double kPromising = 0.5;  // a tie-breaker, never worth a removal
+constexpr double kTouching = 2;     // a layered triangle touching its own colour
+
+struct Candidate {
+    Turn turn;
+    double value = 0;
+};
+
+class Solver : public Player {
+public:
+    explicit Solver(uint32_t seed) : random_(seed) {}
+
+    std::optional<Turn> chooseTurn(const View& view) override {
+        collectTurns(view.board);
+        if (candidates_.empty()) return std::nullopt;
+        const double triangleWeight = view.indicatorPercent < 35 ? 80 : view.indicatorPercent < 60 ? 40 : 20;
+        for (Candidate& c : candidates_) c.value = firstTurnValue(view, c.turn, triangleWeight);
+        std::stable_sort(candidates_.begin(), candidates_.end(),
+                         [](const Candidate& a, const Candidate& b) { return a.value > b.value; });
+        // A turn that wins at once needs no second look.
+        if (candidates_.front().value >= kWin / 2) return candidates_.front().turn;
+        const int looks = std::min<int>(kSecondLookCount, int(candidates_.size()));
+        for (int k = 0; k < looks; ++k)
+            candidates_[k].value = twoTurnValue(view, candidates_[k].turn, triangleWeight);
+        const auto best = std::max_element(candidates_.begin(), candidates_.begin() + looks,
+                                           [](const Candidate& a, const Candidate& b) { return a.value < b.value; });
+        return best->turn;
+    }
+
+private:
+    void collectTurns(const RuleBoard& board) {
+        candidates_.clear();
+        for (int r = 0; r < board.size; ++r)
+            for (int c = 0; c < board.size; ++c)
+                if (worthTurning(board, r, c))
+                    for (int d : {1, 0}) candidates_.push_back({{r, c, d}, 0});
+    }
+
+    double leafValue(const RuleBoard& board, const TrialOutcome& o, double triangleWeight) {
+        if (o.cleared) return kWin;
+        if (o.stuck) return kStuck;
+        double value = o.layersPeeled * kLayer + o.trianglesRemoved * triangleWeight;
+        // When nothing matches, a turn that gathers colours round the layers
+        // works towards the next peel; a little noise keeps equal turns from
+        // turning one cell back and forth.
+        value += kTouching * layeredTouches(board) + random_.below(100) / 100.0;
+        // Promising cells near layers are where the next match comes from.
+        for (int r = 0; r < board.size; ++r)
+            for (int c = 0; c < board.size; ++c)
+                if (layersOf(board.at(r, c)) > 0 && isPromisingCell(board, r, c))
+                    value += kPromising * layersOf(board.at(r, c));
+        return value;
+    }
+
+    static int layeredTouches(const RuleBoard& board) {
+        int touches = 0;
+        for (int r = 0; r < board.size; ++r)
+            for (int c = 0; c < board.size; ++c) {
+                const RuleCell& cell = board.at(r, c);
+                if (!cell.active) continue;
+                for (int p = 0; p < kRulePositions; ++p) {
+                    if (cell.layers[p] <= 0 || cell.colour[p] == 0) continue;
+                    for (int k = 0; k < kTouchingCount; ++k) {
+                        const TriangleRef t = touchingTriangle({r, c, p}, k);
+                        if (board.isPlayed(t.row, t.column) && board.at(t.row, t.column).active &&
+                            board.at(t.row, t.column).colour[t.position] == cell.colour[p])
+                            ++touches;
+                    }
+                }
+            }
+        return touches;
+    }
+
+    static int layersOf(const RuleCell& cell) {
+        int layers = 0;
+        for (int8_t l : cell.layers) layers += l > 0 ? l : 0;
+        return layers;
+    }
+
+    double firstTurnValue(const View& view, const Turn& turn, double triangleWeight) {
+        double sum = 0;
+        for (int s = 0; s < kSamples; ++s) {
+            trial_ = view.board;
+            const TrialOutcome o = playTurn(trial_, turn, random_, view.levelColours);
+            sum += leafValue(trial_, o, triangleWeight);
+        }
+        return sum / kSamples;
+    }
+
+    // One sampled future of the first turn, then the best immediate second
+    // turn on it, averaged over the samples.
+    double twoTurnValue(const View& view, const Turn& turn, double triangleWeight) {
+        double sum = 0;
+        for (int s = 0; s < kSamples; ++s) {
+            after_ = view.board;
+            const TrialOutcome first = playTurn(after_, turn, random_, view.levelColours);
+            double value = leafValue(after_, first, triangleWeight);
+            if (!first.cleared && !first.stuck) value += kSecondTurnShare * bestSecondTurn(view, triangleWeight);
+            sum += value;
+        }
+        return sum / kSamples;
+    }
+
+    double bestSecondTurn(const View& view, double triangleWeight) {
+        double best = kNothing;
+        for (int r = 0; r < after_.size; ++r)
+            for (int c = 0; c < after_.size; ++c) {
+                // Only cells that look like they could match: a second turn
+                // elsewhere is a guess the first look already weighed.
+                if (!worthTurning(after_, r, c) || !isPromisingCell(after_, r, c)) continue;
+                for (int d : {1, 0}) {
+                    trial_ = after_;
+                    const TrialOutcome o = playTurn(trial_, {r, c, d}, random_, view.levelColours);
+                    const double v = o.cleared  ? kWin
+                                     : o.stuck ? kStuck
+                                               : o.layersPeeled * kLayer + o.trianglesRemoved * triangleWeight;
+                    best = std::max(best, v);
+                }
+            }
+        return best;
+    }
+
+    Random random_;
+    std::vector<Candidate> candidates_;
+    RuleBoard trial_;
+    RuleBoard after_;
+};
+
+}  // namespace
+
+std::unique_ptr<Player> makeSolver(uint32_t seed) { return std::make_unique<Solver>(seed); }
+
+}  // namespace levelcheck
