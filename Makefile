@@ -24,9 +24,12 @@ SANITIZER_ENV := ASAN_OPTIONS=allocator_may_return_null=1:detect_leaks=1:strict_
 CCACHE := $(shell command -v ccache 2>/dev/null)
 ASAN_LAUNCHER := $(if $(CCACHE),-DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE) -DCMAKE_C_COMPILER_LAUNCHER=$(CCACHE))
 
+# The sanitizer build is made with clang, whose libFuzzer the fuzz targets
+# need as well, so one sanitizer build can serve both.
 test-asan: bootstrap
 	@test -f $(ASAN_BUILD)/CMakeCache.txt || cmake -S . -B $(ASAN_BUILD) -G "$(GENERATOR)" \
-		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIVOLTA_SANITIZE=ON $(ASAN_LAUNCHER)
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIVOLTA_SANITIZE=ON $(ASAN_LAUNCHER) \
+		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(ASAN_BUILD) -j2
 	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j2 --timeout 1500 -LE slow -E '^install_'
 

@@ -49,6 +49,8 @@ public:
 
     // ScreenHost.
     bool setFullScreen(bool on) override { return Application::setFullScreen(on); }
+    // The host's minimize and the application's own one, both reachable.
+    using Application::minimize;
     void minimize() override { Application::minimize(false); }
     void close() override { Application::close(); }
     bool addDragArea(const Rect& rect) override { return Application::addDragArea(rect); }

@@ -99,6 +99,7 @@ void MusicThread::run() {
         switch (events_.wait(pollInterval_)) {
             case MusicEvent::Quit:
                 send(withAlias("close "));
+                if (sequencer_) sequencer_->senderEnding();
                 return;
             case MusicEvent::Play: {
                 int number = -1;

@@ -137,7 +137,7 @@ void GameScreen::showBoard(bool visible) {
         if (photoReloadPending_ && photo_) {
             photo_->selectPhoto(photoOfLevel());
             photo_->refresh();
-            photo_->setPercentage(float(record_.total - record_.remaining) * record_.percentPerLayer);
+            updatePhotoProgress();
         }
         photoReloadPending_ = false;
     } else {

@@ -110,8 +110,10 @@ void GameScreen::advanceLevel() {
 }
 
 void GameScreen::updatePhotoProgress() {
-    // A damaged save can hold any totals: the difference is taken in 64 bits.
-    if (photo_) photo_->setPercentage(float(int64_t(record_.total) - int64_t(record_.remaining)) * record_.percentPerLayer);
+    // A damaged save can hold any totals: the difference is taken in 64 bits,
+    // and a board with more layers than its record counted stops at 100.
+    const float done = float(int64_t(record_.total) - int64_t(record_.remaining)) * record_.percentPerLayer;
+    if (photo_) photo_->setPercentage(std::clamp(done, 0.0f, 100.0f));
 }
 
 // --- what removals mean to the game ---

@@ -5,6 +5,7 @@
 
 #include "config/SaveFile.h"
 #include "game/GameScreen.h"
+#include "game/LevelDefinition.h"
 
 namespace {
 
@@ -102,6 +103,13 @@ void GameScreen::takeBoardFromRecord() {
     const int lastLevel = std::max<int>(params_.numLevels[modeIndex()] - 1, 0);
     record_.level = int16_t(std::clamp<int>(record_.level, 0, lastLevel));
     record_.numColors = int16_t(levelColourCount(record_.numColors));
+    // The layer counts drive the photo's progress: at most two layers under
+    // every stored triangle, no more left than there were, and the photo's
+    // share of a layer worked out again from the total.
+    constexpr int32_t kMostLayers = Board::kStoredCells * kPositions * 2;
+    record_.total = std::clamp<int32_t>(record_.total, 0, kMostLayers);
+    record_.remaining = std::clamp<int32_t>(record_.remaining, 0, record_.total);
+    record_.percentPerLayer = percentPerLayer(record_.total);
     const int size = board_.size();
     board_.colours.count = record_.colourCount;
     std::copy(std::begin(record_.colourList), std::end(record_.colourList), board_.colours.entries);

@@ -5,6 +5,7 @@
 #include "game/GameScreen.h"
 #include "game/GameScreenLayout.h"
 #include "game/LevelProgress.h"
+#include "game/ScoreArithmetic.h"
 #include "game/ShockWave.h"
 #include "ui/Caption.h"
 
@@ -70,7 +71,7 @@ void GameScreen::startTurn(int row, int column, int direction) {
     record_.clicked = 1;
     indicator_.tick();
     indicator_.redraw();
-    record_.clickCount += 1;
+    record_.clickCount = saturatedAdd(record_.clickCount, 1);  // a restored count may be at the top already
     tips_.countClick();
     play(GameSound::TurnStarts);
     enterState(GameState::Rotating);

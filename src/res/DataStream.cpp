@@ -5,8 +5,7 @@
 #include <algorithm>
 
 DataStream::DataStream(int16_t cacheCapacity, std::filesystem::path folder)
-    : cache_(std::make_unique<DataCache>(uint32_t(std::max<int16_t>(cacheCapacity, 0)), std::move(folder))),
-      cacheCapacity_(cacheCapacity) {}
+    : cache_(std::make_unique<DataCache>(uint32_t(std::max<int16_t>(cacheCapacity, 0)), std::move(folder))) {}
 
 DataStream::~DataStream() { close(); }
 

@@ -29,7 +29,6 @@ private:
     const uint8_t* data_ = nullptr;
     int32_t size_ = 0;
     int32_t position_ = 0;
-    int16_t cacheCapacity_;
     int16_t currentNumber_ = -1;
     uint8_t key_ = 0;
 };

@@ -112,6 +112,7 @@ struct SequencerLog {
     std::string holdCommand;  // the worker blocks inside this command while `holding`
     bool holding = false;
     bool held = false;  // the worker is inside the held command
+    std::vector<std::thread::id> endingThreads;  // each sender that said it ends
 
     void endTrack() {
         std::lock_guard guard(mutex);
@@ -148,6 +149,10 @@ struct SequencerLog {
 class FakeSequencer : public Sequencer {
 public:
     explicit FakeSequencer(std::shared_ptr<SequencerLog> log) : log_(std::move(log)) {}
+    void senderEnding() override {
+        std::lock_guard guard(log_->mutex);
+        log_->endingThreads.push_back(std::this_thread::get_id());
+    }
     int sendString(const std::string& command, std::string* reply) override {
         std::unique_lock guard(log_->mutex);
         log_->commands.push_back(command);

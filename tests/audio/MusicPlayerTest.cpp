@@ -183,6 +183,23 @@ TEST_F(MusicPlayerTest, VolumeLevelsSetTheSynthLine) {
     }
 }
 
+// The music library keeps state for each thread that calls it (SDL's error
+// message); the worker says it ends, after its last command and on its own
+// thread, so that state can go with it.
+TEST_F(MusicPlayerTest, WorkerSaysItEndsOnItsOwnThreadAfterItsLastCommand) {
+    {
+        auto music = create();
+        music->play(-1);
+        drainWorker(*music);
+        std::lock_guard guard(sequencer->mutex);
+        EXPECT_TRUE(sequencer->endingThreads.empty());
+    }
+    std::lock_guard guard(sequencer->mutex);
+    ASSERT_EQ(sequencer->endingThreads.size(), 1u);
+    EXPECT_NE(sequencer->endingThreads[0], std::this_thread::get_id());
+    EXPECT_EQ(sequencer->commands.back(), kClose);
+}
+
 TEST_F(MusicPlayerTest, QuittingRestoresBothLines) {
     {
         auto music = create();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -312,6 +313,77 @@ TEST_F(DamagedSaveTest, LevelOutsideTheModeComesBackInsideIt) {
         EXPECT_EQ(screen->result(), k.result);
         EXPECT_EQ(screen->level(), k.level);
     }
+}
+
+// The board of boardWithOneMatch with layers under the group's triangles:
+// the match peels layers, and each peeled layer moves the photo on.
+std::string layeredBoardWithOneMatch() {
+    std::string text;
+    for (int r = 0; r < 6; ++r) {
+        for (int c = 0; c < 6; ++c)
+            text += r == 2 && c == 2 ? "1112/1110 " : r == 2 && c == 1 ? "1134/1100 " : "1234/0000 ";
+        text += "\n";
+    }
+    return text;
+}
+
+// A damaged record's layer counts once wrapped round in the photo's progress
+// (total minus remaining, and remaining less one per peeled layer) and gave
+// the photo a percentage far outside 0 ... 100. They come back within what a
+// board can hold, and the photo's progress stays a percentage.
+TEST_F(DamagedSaveTest, DamagedLayerCountsKeepThePhotoProgressAPercentage) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    struct Case {
+        const char* name;
+        int32_t total;
+        int32_t remaining;
+        float percentPerLayer;
+    };
+    const Case cases[] = {
+        {"largest total, negative remaining", kMax, -1, 1.0f},
+        {"smallest total, largest remaining", kMin, kMax, 1.0f},
+        {"smallest remaining", 100, kMin, 1.0f},
+        {"negative total", -5, 7, 2.0f},
+        {"huge share per layer", 48, 48, 1e30f},
+        {"no share per layer", 48, 10, std::numeric_limits<float>::quiet_NaN()},
+    };
+    auto isPercentage = [](float p) { return p >= 0.0f && p <= 100.0f; };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        useTestLevels(*screen);
+        startGame(kStrategyMode);
+        setBoard(layeredBoardWithOneMatch());
+        ASSERT_TRUE(screen->saveGame(kFirstFile));
+        rewriteRecord([&](GameRecord& r) {
+            r.total = k.total;
+            r.remaining = k.remaining;
+            r.percentPerLayer = k.percentPerLayer;
+        });
+        restoreIntoFreshScreen();
+        lastPercentage = -1;
+        screen->showBoard(true);
+        EXPECT_TRUE(isPercentage(lastPercentage)) << "shown: " << lastPercentage;
+        screen->resume();
+        lastPercentage = -1;
+        ASSERT_TRUE(clickCell(2, 2));
+        ASSERT_TRUE(runUntil([&] { return lastPercentage != -1; }, 500)) << "no layer was peeled";
+        EXPECT_TRUE(isPercentage(lastPercentage)) << "after a peeled layer: " << lastPercentage;
+        EXPECT_TRUE(runUntil([&] { return screen->isState(GameState::Playing) || screen->isState(GameState::LevelCompleted); },
+                             3000));
+    }
+}
+
+// The turn counter of a damaged record at the top of its range stays there
+// instead of wrapping round to a negative count.
+TEST_F(DamagedSaveTest, TurnCountAtItsTopStaysThere) {
+    saveMatchReadyGame(4);
+    rewriteRecord([](GameRecord& r) { r.clickCount = std::numeric_limits<int32_t>::max(); });
+    restoreIntoFreshScreen();
+    screen->resume();
+    ASSERT_TRUE(clickCell(4, 4));
+    ASSERT_TRUE(runUntilState(GameState::Playing, 200));
+    EXPECT_EQ(screen->record().clickCount, std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(GameScreenTest, DamagedOrMissingSaveGivesNoGame) {

@@ -11,4 +11,5 @@ public:
     virtual void pause() = 0;
     virtual void resume() = 0;
     virtual bool sounding() = 0;  // started, not finished (paused counts as sounding)
+    virtual void callerEnding() {}  // the calling thread ends after this call
 };

@@ -45,6 +45,10 @@ public:
     void pause() override { Mix_PauseMusic(); }
     void resume() override { Mix_ResumeMusic(); }
     bool sounding() override { return music_ && Mix_PlayingMusic() != 0; }
+    // SDL keeps an error message for every thread that ever failed a call,
+    // and frees it by itself only for the threads it started. The music
+    // worker is the game's own thread.
+    void callerEnding() override { SDL_TLSCleanup(); }
 
 private:
     std::shared_ptr<SdlAudioSession> session_;

@@ -21,4 +21,7 @@ public:
     virtual ~Sequencer() = default;
     // `reply` may be null when the caller does not read an answer.
     virtual int sendString(const std::string& command, std::string* reply) = 0;
+    // The thread that sent the commands ends after this call. A sequencer
+    // whose library keeps state for each calling thread lets that go here.
+    virtual void senderEnding() {}
 };

@@ -16,6 +16,7 @@ class SequencerInterpreter : public Sequencer {
 public:
     explicit SequencerInterpreter(std::unique_ptr<MusicBackend> backend);
     int sendString(const std::string& command, std::string* reply) override;
+    void senderEnding() override { backend_->callerEnding(); }
 
 private:
     enum class State { Opened, Started, Paused };
