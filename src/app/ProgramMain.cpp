@@ -9,6 +9,7 @@
 #include "app/FrameWatchdog.h"
 #include "app/GameApplication.h"
 #include "app/InputRecorder.h"
+#include "app/SaveSnapshot.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "app/WindowScaleChoice.h"
@@ -55,13 +56,14 @@ bool readScript(const std::filesystem::path& path, std::vector<ScriptCommand>& c
 // replays exactly. While recording, the game's clock counts frames.
 class Session {
 public:
-    Session(const CommandLine& options, platform::Platform& platform) : options_(options), platform_(platform) {}
+    Session(const CommandLine& options, const GameFolders& folders, platform::Platform& platform)
+        : options_(options), folders_(folders), platform_(platform) {}
 
     // Before the application is created; false when the recording cannot be written.
     bool prepare(Application& application) {
         seed_ = options_.seedGiven ? options_.seed : platform_.ticks() & 0x7FFFFFFFu;
         if (options_.record.empty()) return true;
-        if (!recorder_.open(options_.record.string(), seed_)) {
+        if (!recorder_.open(options_.record.string(), seed_, folders_.save)) {
             std::cerr << "pivolta: cannot write " << options_.record.string() << "\n";
             return false;
         }
@@ -77,6 +79,7 @@ public:
 
 private:
     const CommandLine& options_;
+    const GameFolders& folders_;
     platform::Platform& platform_;
     uint32_t seed_ = 0;
     InputRecorder recorder_;
@@ -86,8 +89,14 @@ private:
 int runHeadless(const CommandLine& options, const GameFolders& folders) {
     std::vector<ScriptCommand> commands;
     if (!readScript(options.script, commands)) return ScriptRunner::scriptFailed;
+    // A recording's save folder is in place before the game reads it.
+    std::string snapshotError;
+    if (!restoreSaveSnapshot(commands, folders.save, snapshotError)) {
+        std::cerr << options.script.string() << ": " << snapshotError << "\n";
+        return ScriptRunner::scriptFailed;
+    }
     platform::HeadlessPlatform platform;
-    Session session(options, platform);
+    Session session(options, folders, platform);
     GameApplication application(platform, folders);
     if (!session.prepare(application)) return usageError;
     if (!startApplication(application)) return 1;
@@ -113,7 +122,7 @@ int chooseWindowScale(const CommandLine& options, const GameFolders& folders) {
 int runWindowed(const CommandLine& options, const GameFolders& folders) {
     platform::SdlPlatform platform;
     platform.setWindowScale(chooseWindowScale(options, folders));
-    Session session(options, platform);
+    Session session(options, folders, platform);
     GameApplication application(platform, folders);
     if (!session.prepare(application)) return usageError;
     application.setFullScreenAllowed(!options.windowed);
