@@ -15,6 +15,7 @@
 #include "app/WindowScaleChoice.h"
 #include "config/DataFolder.h"
 #include "config/SaveFolder.h"
+#include "platform/PngFile.h"
 #include "platform/TickCount.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -77,6 +78,20 @@ public:
         if (options_.seedGiven || !options_.record.empty()) application.seedGame(seed_);
     }
 
+    // A recorded session ends with the status line a replay's `dump` prints
+    // and, next to the recording, the last picture as FILE.png, so that a
+    // replay's `shot` can be compared with what the player saw.
+    void finished(Application& application) const {
+        if (options_.record.empty()) return;
+        std::cout << formatStatus(application.status()) << "\n";
+        const Surface* picture = application.backBuffer();
+        const std::string path = options_.record.string() + ".png";
+        if (!picture || !platform::writePng(path, picture->bits(), int(picture->pitch()), picture->width,
+                                            picture->height)) {
+            std::cerr << "pivolta: cannot write " << path << "\n";
+        }
+    }
+
 private:
     const CommandLine& options_;
     const GameFolders& folders_;
@@ -134,9 +149,7 @@ int runWindowed(const CommandLine& options, const GameFolders& folders) {
     session.started(application);
     application.run();
     const int exitCode = 0;
-    // A recorded session ends with the status line a replay's `dump` prints,
-    // so the two can be compared.
-    if (!options.record.empty()) std::cout << formatStatus(application.status()) << "\n";
+    session.finished(application);
     if (options.smokeTestMs > 0) std::cout << "smoke-test presented=" << platform.presentCount() << "\n";
     return exitCode;
 }
