@@ -31,7 +31,7 @@ window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Pivolta$' | he
 [ -n "$window" ] || { kill "$game"; echo "no window" >>"$name.err"; exit 1; }
 
 # The game frames the recording holds so far (written out at each input).
-recorded() { awk '$1 == "frames" { n += $2 } END { print n + 0 }' "$record"; }
+recorded() { cat "$record" 2>/dev/null | awk '$1 == "frames" { n += $2 } END { print n + 0 }'; }
 # after N: waits until N more game frames have run, nudging the pointer in
 # the side panel so that the recorder writes its count; at most 3 minutes.
 after() {
