@@ -3,6 +3,7 @@
 // same clicks do. The recording carries that folder, and a replay rebuilds
 // it without ever overwriting a file somebody else owns.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
