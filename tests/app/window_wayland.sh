@@ -22,9 +22,13 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 weston --backend=x11-backend.so --use-pixman --width=2560 --height=1440 --socket=pivolta-test --idle-time=0 \
   >"$work/weston.log" 2>&1 &
 compositor=$!
+game=
+# Whatever ends this script ends the compositor and the game with it: nothing
+# may outlive the test.
+trap 'kill $game $compositor 2>/dev/null' EXIT
 tries=0
 until [ -S "$XDG_RUNTIME_DIR/pivolta-test" ]; do
-  tries=$((tries + 1)); [ "$tries" -gt 300 ] && { kill "$compositor"; exit 3; }
+  tries=$((tries + 1)); [ "$tries" -gt 300 ] && exit 3
   sleep 0.1
 done
 # The pointer rests at the middle of the output, where the window opens.
@@ -46,10 +50,11 @@ after() {
     sleep 0.2
   done
 }
-after 200 || { kill "$game" "$compositor"; exit 4; }
+after 200 || exit 4
 # Where the window is: the pointer at (1280, 720) was recorded in picture
 # pixels, two screen pixels each at 2x.
 set -- $(grep '^move ' "$record" | tail -n 1)
+[ "$#" -eq 3 ] || exit 4
 left=$((1280 - 2 * $2)); top=$((720 - 2 * $3))
 click() { xdotool mousemove $((left + 2 * $1)) $((top + 2 * $2)) click "$3"; }
 click 500 180 1; after 60 || exit 4
@@ -61,7 +66,7 @@ xdotool key Right Down space; after 30 || exit 4
 kill -TERM "$game"
 wait "$game"
 echo "$?" >"$work/status"
-kill "$compositor"
+game=
 INNER
 
 SDL_AUDIODRIVER=dummy xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 2560x1440x24" \

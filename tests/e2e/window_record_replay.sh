@@ -27,8 +27,10 @@ record="$name.script"
 "$program" --windowed --scale 1 --seed 5150 --data "$data" --save-dir "$save" --record "$record" \
   >"$name.played" 2>"$name.err" &
 game=$!
+# A step that fails ends the game too: nothing may outlive the test.
+trap 'kill $game 2>/dev/null' EXIT
 window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Pivolta$' | head -n 1)
-[ -n "$window" ] || { kill "$game"; echo "no window" >>"$name.err"; exit 1; }
+[ -n "$window" ] || { echo "no window" >>"$name.err"; exit 1; }
 
 # The game frames the recording holds so far (written out at each input).
 recorded() { cat "$record" 2>/dev/null | awk '$1 == "frames" { n += $2 } END { print n + 0 }'; }
@@ -67,6 +69,7 @@ xdotool key Escape; after 20 || exit 1
 kill -TERM "$game"
 wait "$game"
 echo "$?" >"$name.status"
+game=
 SESSION
 
 # session NAME: plays one recorded session on a fresh virtual display.
