@@ -108,5 +108,6 @@ std::string usageText() {
            "                  more than MS ms of processor time (or 10 x MS real)\n"
            "  --smoke-test MS close the window after MS ms and report the frames shown\n"
            "  --seed N        deal the games from random seed N (the same N, the same boards)\n"
-           "  --record FILE   write every input with its frame to FILE as a headless script\n";
+           "  --record FILE   write every input with its frame to FILE as a headless script,\n"
+           "                  with the seed and the save folder it started from\n";
 }

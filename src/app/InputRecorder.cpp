@@ -1,12 +1,16 @@
 #include "app/InputRecorder.h"
 
+#include "app/SaveSnapshot.h"
+
 using platform::MessageKind;
 using platform::WindowMessage;
 
-bool InputRecorder::open(const std::string& path, uint32_t seed) {
+bool InputRecorder::open(const std::string& path, uint32_t seed, const std::filesystem::path& saveFolder) {
     file_.open(path, std::ios::binary | std::ios::trunc);
     if (!file_) return false;
-    file_ << "# recorded by pivolta --record; replay with --headless --script\nseed " << seed << "\n";
+    file_ << "# recorded by pivolta --record; replay with --headless --script (and an empty --save-dir)\nseed "
+          << seed << "\n";
+    writeSaveSnapshot(saveFolder, file_);
     file_.flush();
     return bool(file_);
 }

@@ -2,10 +2,11 @@
 // --record FILE: the player's session written as a headless script. Every
 // input message is one script line, preceded by `frames N` for the frames
 // the game was updated in since the one before, and the script opens with
-// the game's seed. Replayed with --headless --script, the same inputs reach
+// the game's seed and the save folder it started with. Replayed with --headless --script, the same inputs reach
 // the game on the same frames of the same deal, so a player's bug report
 // becomes a test. Frames, not milliseconds, are what the game's rules count.
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -20,8 +21,9 @@ public:
     InputRecorder(const InputRecorder&) = delete;
     InputRecorder& operator=(const InputRecorder&) = delete;
 
-    // False when the file cannot be written.
-    bool open(const std::string& path, uint32_t seed);
+    // False when the file cannot be written. saveFolder: the folder the game
+    // is about to read its settings, progress and saved game from.
+    bool open(const std::string& path, uint32_t seed, const std::filesystem::path& saveFolder = {});
     void frame() { ++frames_; ++pendingFrames_; }
     void message(const platform::WindowMessage& message);
     // The frames written and pending, for the frame clock below.

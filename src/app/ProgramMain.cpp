@@ -9,11 +9,13 @@
 #include "app/FrameWatchdog.h"
 #include "app/GameApplication.h"
 #include "app/InputRecorder.h"
+#include "app/SaveSnapshot.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "app/WindowScaleChoice.h"
 #include "config/DataFolder.h"
 #include "config/SaveFolder.h"
+#include "platform/PngFile.h"
 #include "platform/TickCount.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -55,13 +57,14 @@ bool readScript(const std::filesystem::path& path, std::vector<ScriptCommand>& c
 // replays exactly. While recording, the game's clock counts frames.
 class Session {
 public:
-    Session(const CommandLine& options, platform::Platform& platform) : options_(options), platform_(platform) {}
+    Session(const CommandLine& options, const GameFolders& folders, platform::Platform& platform)
+        : options_(options), folders_(folders), platform_(platform) {}
 
     // Before the application is created; false when the recording cannot be written.
     bool prepare(Application& application) {
         seed_ = options_.seedGiven ? options_.seed : platform_.ticks() & 0x7FFFFFFFu;
         if (options_.record.empty()) return true;
-        if (!recorder_.open(options_.record.string(), seed_)) {
+        if (!recorder_.open(options_.record.string(), seed_, folders_.save)) {
             std::cerr << "pivolta: cannot write " << options_.record.string() << "\n";
             return false;
         }
@@ -75,8 +78,23 @@ public:
         if (options_.seedGiven || !options_.record.empty()) application.seedGame(seed_);
     }
 
+    // A recorded session ends with the status line a replay's `dump` prints
+    // and, next to the recording, the last picture as FILE.png, so that a
+    // replay's `shot` can be compared with what the player saw.
+    void finished(Application& application) const {
+        if (options_.record.empty()) return;
+        std::cout << formatStatus(application.status()) << "\n";
+        const Surface* picture = application.backBuffer();
+        const std::string path = options_.record.string() + ".png";
+        if (!picture || !platform::writePng(path, picture->bits(), int(picture->pitch()), picture->width,
+                                            picture->height)) {
+            std::cerr << "pivolta: cannot write " << path << "\n";
+        }
+    }
+
 private:
     const CommandLine& options_;
+    const GameFolders& folders_;
     platform::Platform& platform_;
     uint32_t seed_ = 0;
     InputRecorder recorder_;
@@ -86,8 +104,14 @@ private:
 int runHeadless(const CommandLine& options, const GameFolders& folders) {
     std::vector<ScriptCommand> commands;
     if (!readScript(options.script, commands)) return ScriptRunner::scriptFailed;
+    // A recording's save folder is in place before the game reads it.
+    std::string snapshotError;
+    if (!restoreSaveSnapshot(commands, folders.save, snapshotError)) {
+        std::cerr << options.script.string() << ": " << snapshotError << "\n";
+        return ScriptRunner::scriptFailed;
+    }
     platform::HeadlessPlatform platform;
-    Session session(options, platform);
+    Session session(options, folders, platform);
     GameApplication application(platform, folders);
     if (!session.prepare(application)) return usageError;
     if (!startApplication(application)) return 1;
@@ -113,7 +137,7 @@ int chooseWindowScale(const CommandLine& options, const GameFolders& folders) {
 int runWindowed(const CommandLine& options, const GameFolders& folders) {
     platform::SdlPlatform platform;
     platform.setWindowScale(chooseWindowScale(options, folders));
-    Session session(options, platform);
+    Session session(options, folders, platform);
     GameApplication application(platform, folders);
     if (!session.prepare(application)) return usageError;
     application.setFullScreenAllowed(!options.windowed);
@@ -125,9 +149,7 @@ int runWindowed(const CommandLine& options, const GameFolders& folders) {
     session.started(application);
     application.run();
     const int exitCode = 0;
-    // A recorded session ends with the status line a replay's `dump` prints,
-    // so the two can be compared.
-    if (!options.record.empty()) std::cout << formatStatus(application.status()) << "\n";
+    session.finished(application);
     if (options.smokeTestMs > 0) std::cout << "smoke-test presented=" << platform.presentCount() << "\n";
     return exitCode;
 }

@@ -41,11 +41,21 @@ bool parseButton(std::string_view word, platform::MouseButton& button) {
     return true;
 }
 
-// Shots are plain file names inside the shots folder, never paths.
-bool validShotName(std::string_view name) {
-    if (name.empty() || name[0] == '.') return false;
-    for (char c : name) {
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_' && c != '.') return false;
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool decodeHex(std::string_view hex, std::string& bytes) {
+    if (hex.size() % 2 != 0) return false;
+    bytes.clear();
+    bytes.reserve(hex.size() / 2);
+    for (std::size_t i = 0; i < hex.size(); i += 2) {
+        const int high = hexDigit(hex[i]), low = hexDigit(hex[i + 1]);
+        if (high < 0 || low < 0) return false;
+        bytes.push_back(static_cast<char>(high * 16 + low));
     }
     return true;
 }
@@ -83,6 +93,7 @@ private:
     bool parseKeyHalf(ScriptOp op);
     bool parseShot();
     bool parseExpect();
+    bool parseSaveFile();
 
     const std::vector<std::string_view>& words_;
     std::string_view rest_;
@@ -136,6 +147,7 @@ bool LineParser::parse() {
         return arguments(2, 2) && number(1, command_.a, 0, 10000000, "frame count") &&
                number(2, command_.b, 0, INT32_MAX, "seed");
     }
+    if (name == "savefile") return parseSaveFile();
     error_ = "unknown command '" + std::string(name) + "'";
     return false;
 }
@@ -178,7 +190,7 @@ bool LineParser::parseKeyHalf(ScriptOp op) {
 bool LineParser::parseShot() {
     command_.op = ScriptOp::Shot;
     if (!arguments(1, 1)) return false;
-    if (!validShotName(words_[1])) {
+    if (!isPlainFileName(words_[1])) {
         error_ = "shot: the name must be a plain file name (letters, digits, - _ .)";
         return false;
     }
@@ -200,7 +212,30 @@ bool LineParser::parseExpect() {
     return number(2, command_.a, INT32_MIN, INT32_MAX, "value");
 }
 
+bool LineParser::parseSaveFile() {
+    command_.op = ScriptOp::SaveFile;
+    if (!arguments(1, 2)) return false;
+    if (!isPlainFileName(words_[1])) {
+        error_ = "savefile: the name must be a plain file name (letters, digits, - _ .)";
+        return false;
+    }
+    command_.text = std::string(words_[1]);
+    if (words_.size() == 3 && !decodeHex(words_[2], command_.data)) {
+        error_ = "savefile: the bytes must be pairs of hexadecimal digits";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+bool isPlainFileName(std::string_view name) {
+    if (name.empty() || name[0] == '.') return false;
+    for (char c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_' && c != '.') return false;
+    }
+    return true;
+}
 
 int scriptKeyCode(std::string_view name) {
     if (name.size() == 1) {
@@ -227,6 +262,7 @@ int scriptKeyCode(std::string_view name) {
 bool parseScript(std::string_view source, std::vector<ScriptCommand>& commands, ScriptError& error) {
     commands.clear();
     int lineNumber = 0;
+    bool inputSeen = false;  // save files belong to the start, before any input
     while (!source.empty()) {
         ++lineNumber;
         const std::size_t end = source.find('\n');
@@ -241,6 +277,12 @@ bool parseScript(std::string_view source, std::vector<ScriptCommand>& commands, 
             error.line = lineNumber;
             return false;
         }
+        if (command.op == ScriptOp::SaveFile && inputSeen) {
+            error.line = lineNumber;
+            error.message = "savefile: only before the first input, where the game starts";
+            return false;
+        }
+        inputSeen = inputSeen || (command.op != ScriptOp::Seed && command.op != ScriptOp::SaveFile);
         commands.push_back(std::move(command));
     }
     return true;

@@ -33,10 +33,15 @@
 //                         right clicks, drags, keys, typed text, pauses)
 //                         drawn from SEED; then one line with the frames
 //                         played, the resident memory and the status
-// keydown, keyup, char, double and the pad halves are what --record writes.
+//   savefile NAME [HEX]   a file of the save folder the recorded session
+//                         started with, its bytes in hexadecimal; only
+//                         before the first input, and put in place before
+//                         the game starts
+// keydown, keyup, char, double, savefile and the pad halves are what
+// --record writes.
 enum class ScriptOp {
     Frames, Wait, Move, Down, Up, Click, DoubleClick, Key, Type, Shot, Dump, Expect, Quit,
-    Seed, Pad, PadDown, PadUp, KeyDown, KeyUp, Char, Double, Random
+    Seed, Pad, PadDown, PadUp, KeyDown, KeyUp, Char, Double, Random, SaveFile
 };
 
 struct ScriptCommand {
@@ -45,7 +50,8 @@ struct ScriptCommand {
     int a = 0;  // N, MS, X, virtual key, expected value
     int b = 0;  // Y, SEED; keydown: 1 with numlock
     platform::MouseButton button = platform::MouseButton::Left;
-    std::string text;  // TEXT (as written, UTF-8), shot file name, status key
+    std::string text;  // TEXT (as written, UTF-8), shot file name, status key, save file name
+    std::string data;  // savefile: the file's bytes
 };
 
 struct ScriptError {
@@ -55,6 +61,10 @@ struct ScriptError {
 
 // The whole script or the first error; nothing runs before all of it parsed.
 bool parseScript(std::string_view source, std::vector<ScriptCommand>& commands, ScriptError& error);
+
+// Shots and save files are plain file names inside their folder, never
+// paths: letters, digits, '-', '_' and '.', not starting with '.'.
+bool isPlainFileName(std::string_view name);
 
 // The virtual key for a `key` name; -1 for an unknown name.
 int scriptKeyCode(std::string_view name);

@@ -77,6 +77,7 @@ int ScriptRunner::execute(const ScriptCommand& command) {
             send(WindowMessage::pointer(MessageKind::DoubleClick, x, y, command.button));
             break;
         case ScriptOp::Random: randomPlay(command.a, uint32_t(command.b)); break;
+        case ScriptOp::SaveFile: break;  // put in place before the game started
     }
     return passed;
 }

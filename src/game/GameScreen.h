@@ -97,6 +97,8 @@ public:
     // The screen point at the centre of the cursor's cell, the point a mouse
     // click on that cell would use; false before the cursor has a cell.
     bool cursorPoint(int& x, int& y) const;
+    // The marker shows the keys' cursor picture or the mouse's plain one.
+    void showCursorLook(bool keys);
     // Seeds the game's random generator: a fixed seed deals the same games.
     void seedRandom(uint32_t seed) { random_.seed(seed); }
 
@@ -213,6 +215,8 @@ private:
     int16_t pressedColumn_ = -1;
     int16_t cursorRow_ = -1;
     int16_t cursorColumn_ = -1;
+    // The keys' cursor picture of each cell size (image number; -1 not made yet).
+    int cursorPictures_[3] = {-1, -1, -1};
     int leftDirection_ = kClockwise;
     int queuedTurn_ = -1;
     uint32_t stateStamp_ = 0;

@@ -71,6 +71,7 @@ bool GameScreen::mouseMove(int x, int y) {
         // The keys carry on from where the mouse pointed.
         cursorRow_ = int16_t(cell->row);
         cursorColumn_ = int16_t(cell->column);
+        showCursorLook(false);
         effects_.hover.hover(board_, cell->row, cell->column);
     } else {
         effects_.hover.hide();

@@ -83,6 +83,21 @@ TEST(Script, RecordingAndGamepadCommands) {
     EXPECT_EQ(commands[8].button, platform::MouseButton::Right);
 }
 
+TEST(Script, SaveFilesHoldTheirBytes) {
+    const auto commands = parsed(
+        "# recorded\n"
+        "seed 4\n"
+        "savefile 001000.bin 00ff0A7f\n"
+        "savefile empty.bin\n"
+        "frames 1\n");
+    ASSERT_EQ(commands.size(), 4u);
+    EXPECT_EQ(commands[1].op, ScriptOp::SaveFile);
+    EXPECT_EQ(commands[1].text, "001000.bin");
+    EXPECT_EQ(commands[1].data, std::string("\x00\xff\x0a\x7f", 4));
+    EXPECT_EQ(commands[2].text, "empty.bin");
+    EXPECT_TRUE(commands[2].data.empty());
+}
+
 TEST(Script, KeyNames) {
     struct Case {
         const char* name;
@@ -118,6 +133,9 @@ TEST(Script, ErrorsNameTheirLine) {
         {"double 1\n", 1},
         {"random 10\n", 1},                    {"random 10 -1\n", 1},
         {"random many 1\n", 1},
+        {"savefile\n", 1},                    {"savefile a.bin 0G\n", 1},
+        {"savefile a.bin 123\n", 1},          {"savefile ../a.bin 00\n", 1},
+        {"savefile a.bin 00 11\n", 1},       {"seed 1\nmove 1 2\nsavefile a.bin 00\n", 3},
     };
     for (const Case& c : cases) {
         std::vector<ScriptCommand> commands;

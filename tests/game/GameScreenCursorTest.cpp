@@ -71,3 +71,57 @@ TEST_F(GameScreenTest, HintHandsTheCursorItsCell) {
 
 }  // namespace
 }  // namespace gamescreentest
+
+namespace gamescreentest {
+namespace {
+
+// The keyboard cursor must read on every colour of triangle, so its picture
+// is the hover marker inside a frame of black and white rings, opaque
+// whatever lies below; the mouse keeps the plain marker.
+class CursorLook : public GameScreenTest {
+protected:
+    const Image* shownPicture() const { return store->image(screen->effects().hover.sprite.frame.toInt()); }
+    int markerNumber() const { return kHoverMarkerBase + clampSizeClass(screen->record().sizeClass); }
+
+    // The colour and mask of the picture's pixel `inset` pixels inside its
+    // border, halfway along the given side.
+    struct Pixel {
+        int blue, green, red, mask;
+    };
+    static Pixel ring(const Image& picture, int side, int inset) {
+        const int w = picture.width, h = picture.height;
+        const int x = side == 0 ? inset : side == 1 ? w - 1 - inset : w / 2 + 3;
+        const int y = side == 2 ? inset : side == 3 ? h - 1 - inset : h / 2 + 3;
+        const uint8_t* p = pixelData(picture) + (y * w + x) * 3;
+        return {p[0], p[1], p[2], maskData(picture) ? maskData(picture)[y * w + x] : 0};
+    }
+};
+
+TEST_F(CursorLook, KeysShowABlackAndWhiteFrameAndTheMouseThePlainMarker) {
+    startGame(kStrategyMode);
+    setBoard(quietRows());
+    ASSERT_TRUE(screen->moveCursor(0, 0));
+    const Image* cursor = shownPicture();
+    ASSERT_NE(cursor, nullptr);
+    ASSERT_NE(screen->effects().hover.sprite.frame.toInt(), markerNumber()) << "the keys show their own picture";
+    const Image* marker = store->image(markerNumber());
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(cursor->width, marker->width) << "it lies where the marker would";
+    EXPECT_EQ(cursor->height, marker->height);
+    for (int side = 0; side < 4; ++side) {
+        const Pixel outer = ring(*cursor, side, 0), inner = ring(*cursor, side, 3);
+        EXPECT_EQ(outer.mask, 0) << "side " << side << ": opaque over any colour";
+        EXPECT_EQ(inner.mask, 0) << "side " << side;
+        EXPECT_LT(std::max({outer.red, outer.green, outer.blue}), 48) << "side " << side << ": a black ring";
+        EXPECT_GT(std::min({inner.red, inner.green, inner.blue}), 220) << "side " << side << ": a white ring";
+    }
+
+    screen->mouseMove(cellX(1), cellY(1));
+    EXPECT_TRUE(screen->effects().hover.sprite.visible);
+    EXPECT_EQ(screen->effects().hover.sprite.frame.toInt(), markerNumber()) << "the mouse keeps the plain marker";
+    ASSERT_TRUE(screen->moveCursor(0, 1));
+    EXPECT_EQ(shownPicture(), cursor) << "the picture is made once";
+}
+
+}  // namespace
+}  // namespace gamescreentest

@@ -6,11 +6,13 @@
 #include <cstdlib>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/DragAreas.h"
 #include "platform/KeyCharacters.h"
 #include "platform/Latin1.h"
 #include "platform/PictureRect.h"
+#include "platform/OpeningDisplay.h"
 #include "platform/Scaling.h"
 #include "platform/WindowIcon.h"
 #include "platform/audio/AudioDevices.h"
@@ -50,12 +52,26 @@ void setIcon(SDL_Window* window) {
     SDL_FreeSurface(icon);
 }
 
-// The display a centred new window appears on is the first one; its usable
-// part leaves out the desktop's panels.
-bool desktopExtents(Extent& display, Extent& usable) {
+// The display under the pointer. Where the desktop cannot tell the pointer's
+// place (Wayland) it reads as (0, 0), on the first display.
+int pointerDisplay() {
+    std::vector<DisplayBounds> displays;
+    const int count = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < count; ++i) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(i, &bounds) != 0) bounds = SDL_Rect{};
+        displays.push_back(DisplayBounds{bounds.x, bounds.y, bounds.w, bounds.h});
+    }
+    int x = 0, y = 0;
+    SDL_GetGlobalMouseState(&x, &y);
+    return displayUnderPoint(displays, x, y);
+}
+
+// The whole display and its usable part, which leaves out the desktop's panels.
+bool desktopExtents(int index, Extent& display, Extent& usable) {
     SDL_Rect bounds, usableBounds;
-    if (SDL_GetDisplayBounds(0, &bounds) != 0) return false;
-    if (SDL_GetDisplayUsableBounds(0, &usableBounds) != 0) usableBounds = bounds;
+    if (SDL_GetDisplayBounds(index, &bounds) != 0) return false;
+    if (SDL_GetDisplayUsableBounds(index, &usableBounds) != 0) usableBounds = bounds;
     display = Extent{bounds.w, bounds.h};
     usable = Extent{usableBounds.w, usableBounds.h};
     return true;
@@ -85,9 +101,12 @@ WindowResult SdlPlatform::createWindow(std::string_view title, int width, int he
     gamepads_.start();
     width_ = width;
     height_ = height;
+    // The size comes from this display, so the window is put on it too.
+    display_ = pointerDisplay();
     windowScale_ = openingScale();
     const std::string titleText = latin1ToUtf8(title);
-    window_ = SDL_CreateWindow(titleText.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    const int centred = int(SDL_WINDOWPOS_CENTERED_DISPLAY(display_));
+    window_ = SDL_CreateWindow(titleText.c_str(), centred, centred,
                                width * windowScale_, height * windowScale_, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
     if (!window_) return WindowResult::NoWindow;
     setIcon(window_);
@@ -109,7 +128,7 @@ WindowResult SdlPlatform::createWindow(std::string_view title, int width, int he
 int SdlPlatform::openingScale() const {
     const Extent picture{width_, height_};
     Extent display, usable;
-    if (!desktopExtents(display, usable)) return std::max(requestedScale_, 1);
+    if (!desktopExtents(display_, display, usable)) return std::max(requestedScale_, 1);
     if (requestedScale_ > 0) return limitScaleToDesktop(requestedScale_, usable, picture);
     return windowScaleForDesktop(display, usable, picture);
 }
@@ -138,7 +157,11 @@ void SdlPlatform::requestClose() { pending_.push_back(WindowMessage::simple(Mess
 void SdlPlatform::centreWindow(int& x, int& y) {
     x = y = 0;
     if (!window_) return;
-    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    // Plain SDL_WINDOWPOS_CENTERED would mean the first display: the window
+    // stays on the one it is on.
+    const int index = SDL_GetWindowDisplayIndex(window_);
+    const int centred = int(SDL_WINDOWPOS_CENTERED_DISPLAY(index >= 0 ? index : display_));
+    SDL_SetWindowPosition(window_, centred, centred);
     SDL_GetWindowPosition(window_, &x, &y);
 }
 
@@ -358,7 +381,11 @@ bool SdlPlatform::setFullScreen(bool on) {
         coveringDisplay_ = false;
         fullScreen_ = false;
         SDL_SetWindowSize(window_, width_ * windowScale_, height_ * windowScale_);
-        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        // Plain SDL_WINDOWPOS_CENTERED would mean the first display: the window
+    // stays on the one it is on.
+    const int index = SDL_GetWindowDisplayIndex(window_);
+    const int centred = int(SDL_WINDOWPOS_CENTERED_DISPLAY(index >= 0 ? index : display_));
+    SDL_SetWindowPosition(window_, centred, centred);
         presentWhole();
         return true;
     }

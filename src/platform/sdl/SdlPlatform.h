@@ -116,6 +116,7 @@ private:
     bool coveringDisplay_ = false;
     int requestedScale_ = 0;
     int windowScale_ = 1;
+    int display_ = 0;  // the display the window opened on
     bool unattended_ = false;
     long presentCount_ = 0;
     std::deque<WindowMessage> pending_;
