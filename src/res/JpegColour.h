@@ -24,12 +24,10 @@ public:
     void convertLine(const uint8_t* luma, const ChromaTerms& terms, int width, int hFactor, uint8_t* out) const;
 
 private:
-    static constexpr int LimitOffset = 256;
     int32_t crRed_[256];
     int32_t cbBlue_[256];
     int32_t crGreen_[256];
     int32_t cbGreen_[256];
-    uint8_t limit_[768];  // clamps -256 ... 511 to 0 ... 255
 };
 
 }  // namespace jpeg
