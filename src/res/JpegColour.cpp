@@ -2,24 +2,6 @@
 
 namespace jpeg {
 
-ColourConverter::ColourConverter() {
-    for (int c = 0; c < 256; ++c) {
-        const int32_t x = 2 * c - 256;
-        crRed_[c] = (x * 45941 + 32768) >> 16;
-        cbBlue_[c] = (x * 58065 + 32768) >> 16;
-        crGreen_[c] = x * -23401;
-        cbGreen_[c] = x * -11277 + 32768;
-    }
-}
-
-void ColourConverter::prepare(const uint8_t* cb, const uint8_t* cr, int count, const ChromaTerms& terms) const {
-    for (int i = 0; i < count; ++i) {
-        terms.red[i] = crRed_[cr[i]];
-        terms.green[i] = ((cbGreen_[cb[i]] + crGreen_[cr[i]]) >> 16);
-        terms.blue[i] = cbBlue_[cb[i]];
-    }
-}
-
 namespace {
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
@@ -56,6 +38,18 @@ void convertHalf(const uint8_t* luma, const int32_t* red, const int32_t* green, 
 }
 
 }  // namespace
+
+// The table formulas themselves, so the loop vectorises; x = 2c - 256 keeps
+// every product inside 32 bits.
+PV_JPEG_VECTOR_CLONES
+void ColourConverter::prepare(const uint8_t* cb, const uint8_t* cr, int count, const ChromaTerms& terms) const {
+    for (int i = 0; i < count; ++i) {
+        const int32_t xb = 2 * int32_t(cb[i]) - 256, xr = 2 * int32_t(cr[i]) - 256;
+        terms.red[i] = (xr * 45941 + 32768) >> 16;
+        terms.green[i] = (xb * -11277 + 32768 + xr * -23401) >> 16;
+        terms.blue[i] = (xb * 58065 + 32768) >> 16;
+    }
+}
 
 void ColourConverter::convertLine(const uint8_t* luma, const ChromaTerms& terms, int width, int hFactor,
                                   uint8_t* out) const {
