@@ -1,6 +1,7 @@
 #include "res/JpegIdct.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace jpeg {
 namespace {
@@ -128,6 +129,17 @@ inline void butterflyLanes(const Lanes& in, Lanes& out) {
     }
 }
 
+// One step of the 8 x 8 byte transpose: words i and i + distance (i in the
+// lower half of each group of 2 x distance) swap the off-diagonal blocks.
+inline void swapBlocks(uint64_t words[8], int distance, int bits, uint64_t mask) {
+    for (int i = 0; i < 8; ++i) {
+        if (i & distance) continue;
+        const uint64_t t = ((words[i] >> bits) ^ words[i + distance]) & mask;
+        words[i] ^= t << bits;
+        words[i + distance] ^= t;
+    }
+}
+
 // The 32-bit transform without the zero shortcuts: the same sums as
 // idctPasses<int32_t> (a zero column or row gives exactly what its shortcut
 // gives), done for all columns and then all rows together.
@@ -149,8 +161,14 @@ void idctNarrowLanes(const int16_t* in, const uint16_t* quant, uint8_t* out, int
             const int32_t v = descale<int32_t>(b[column][row], ConstBits + Pass1Bits + 3) + 128;
             samples[column][row] = uint8_t(v < 0 ? 0 : v > 255 ? 255 : v);
         }
-    for (int row = 0; row < 8; ++row, out += stride)
-        for (int column = 0; column < 8; ++column) out[column] = samples[column][row];
+    // Each column's eight samples as one word (byte r = row r), transposed in
+    // three swaps of ever smaller blocks: then word r is row r.
+    uint64_t words[8];
+    std::memcpy(words, samples, sizeof words);
+    swapBlocks(words, 4, 32, 0x00000000FFFFFFFFull);
+    swapBlocks(words, 2, 16, 0x0000FFFF0000FFFFull);
+    swapBlocks(words, 1, 8, 0x00FF00FF00FF00FFull);
+    for (int row = 0; row < 8; ++row, out += stride) std::memcpy(out, &words[row], 8);
 }
 
 }  // namespace
