@@ -1,5 +1,5 @@
 #pragma once
-// JFIF YCbCr -> RGB with the integer tables of the common reference decoders,
+// JFIF YCbCr -> RGB with the integer arithmetic of the common reference decoders,
 // chroma replicated over the luma pixels it covers (no smoothing). The chroma
 // terms of a row are worked out once and shared by the luma lines it covers.
 #include <cstdint>
@@ -14,7 +14,7 @@ struct ChromaTerms {
 
 class ColourConverter {
 public:
-    ColourConverter();
+    ColourConverter() = default;
 
     // The three terms of count chroma samples.
     void prepare(const uint8_t* cb, const uint8_t* cr, int count, const ChromaTerms& terms) const;
@@ -22,14 +22,6 @@ public:
     // One output line of width pixels as red, green, blue and an untouched 4th byte.
     // hFactor: luma pixels per chroma sample (1 or 2).
     void convertLine(const uint8_t* luma, const ChromaTerms& terms, int width, int hFactor, uint8_t* out) const;
-
-private:
-    static constexpr int LimitOffset = 256;
-    int32_t crRed_[256];
-    int32_t cbBlue_[256];
-    int32_t crGreen_[256];
-    int32_t cbGreen_[256];
-    uint8_t limit_[768];  // clamps -256 ... 511 to 0 ... 255
 };
 
 }  // namespace jpeg

@@ -1,6 +1,7 @@
 #include "res/JpegIdct.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace jpeg {
 namespace {
@@ -109,6 +110,67 @@ void idctPasses(const int16_t* in, const uint16_t* quant, uint8_t* out, int stri
     }
 }
 
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define PV_IDCT_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define PV_IDCT_VECTOR_CLONES
+#endif
+
+// The butterfly on eight independent 1-D transforms at once: lane l of every
+// array is one transform, so the loop is plain lane-wise arithmetic the
+// compiler turns into vector code. in[k][l] is input k of transform l,
+// out[k][l] its output k before the final descale.
+using Lanes = int32_t[8][8];
+
+inline void butterflyLanes(const Lanes& in, Lanes& out) {
+    for (int l = 0; l < 8; ++l) {
+        const Butterfly<int32_t> b(in[0][l], in[1][l], in[2][l], in[3][l], in[4][l], in[5][l], in[6][l], in[7][l]);
+        for (int k = 0; k < 8; ++k) out[k][l] = b.out[k];
+    }
+}
+
+// One step of the 8 x 8 byte transpose: words i and i + distance (i in the
+// lower half of each group of 2 x distance) swap the off-diagonal blocks.
+inline void swapBlocks(uint64_t words[8], int distance, int bits, uint64_t mask) {
+    for (int i = 0; i < 8; ++i) {
+        if (i & distance) continue;
+        const uint64_t t = ((words[i] >> bits) ^ words[i + distance]) & mask;
+        words[i] ^= t << bits;
+        words[i + distance] ^= t;
+    }
+}
+
+// The 32-bit transform without the zero shortcuts: the same sums as
+// idctPasses<int32_t> (a zero column or row gives exactly what its shortcut
+// gives), done for all columns and then all rows together.
+PV_IDCT_VECTOR_CLONES
+void idctNarrowLanes(const int16_t* in, const uint16_t* quant, uint8_t* out, int stride) {
+    Lanes a, b;
+    // Pass 1, lanes = columns: a[k][column] = coefficient of row k, dequantised.
+    for (int i = 0; i < 64; ++i) a[i >> 3][i & 7] = int32_t(in[i]) * int32_t(quant[i]);
+    butterflyLanes(a, b);
+    // b[row][column]; pass 2 wants lanes = rows: a[column][row].
+    for (int row = 0; row < 8; ++row)
+        for (int column = 0; column < 8; ++column)
+            a[column][row] = descale<int32_t>(b[row][column], ConstBits - Pass1Bits);
+    butterflyLanes(a, b);
+    // b[column][row] before the final descale.
+    uint8_t samples[8][8];
+    for (int column = 0; column < 8; ++column)
+        for (int row = 0; row < 8; ++row) {
+            const int32_t v = descale<int32_t>(b[column][row], ConstBits + Pass1Bits + 3) + 128;
+            samples[column][row] = uint8_t(v < 0 ? 0 : v > 255 ? 255 : v);
+        }
+    // Each column's eight samples as one word (byte r = row r), transposed in
+    // three swaps of ever smaller blocks: then word r is row r.
+    uint64_t words[8];
+    std::memcpy(words, samples, sizeof words);
+    swapBlocks(words, 4, 32, 0x00000000FFFFFFFFull);
+    swapBlocks(words, 2, 16, 0x0000FFFF0000FFFFull);
+    swapBlocks(words, 1, 8, 0x00FF00FF00FF00FFull);
+    for (int row = 0; row < 8; ++row, out += stride) std::memcpy(out, &words[row], 8);
+}
+
 }  // namespace
 
 int64_t dequantisedSum(const int16_t* in, const uint16_t* quant) {
@@ -122,7 +184,7 @@ void inverseDct(const int16_t* in, const uint16_t* quant, uint8_t* out, int stri
 }
 
 void inverseDct(const int16_t* in, const uint16_t* quant, int64_t sum, uint8_t* out, int stride) {
-    if (sum <= NarrowSumLimit) idctPasses<int32_t>(in, quant, out, stride);
+    if (sum <= NarrowSumLimit) idctNarrowLanes(in, quant, out, stride);
     else idctPasses<int64_t>(in, quant, out, stride);
 }
 

@@ -65,6 +65,44 @@ TEST(JpegIdct, NarrowAndWideArithmeticAgreeUpToTheNarrowLimit) {
     }
 }
 
+// The 32-bit path works on all columns, then all rows, at once, without the
+// zero shortcuts of the plain one: every pattern of zero and non-zero columns
+// and rows must still round the same, for photo-like and for saturating blocks.
+TEST(JpegIdct, LaneTransformMatchesThePlainOneForEveryShapeOfBlock) {
+    struct Shape {
+        const char* name;
+        int columns;   // non-zero inputs confined to the first `columns` columns
+        int rows;      // ... and the first `rows` rows
+        int density;   // one in `density` of those positions is non-zero
+        int maxValue;  // |coefficient| before the sum limit scales it down
+    };
+    constexpr Shape shapes[] = {
+        {"low corner", 2, 2, 1, 300},  {"first row", 8, 1, 1, 200},    {"first column", 1, 8, 1, 200},
+        {"sparse", 8, 8, 9, 100},      {"dense", 8, 8, 1, 40},         {"dense small", 8, 8, 1, 3},
+        {"one high", 8, 8, 64, 2000},  {"saturating", 4, 4, 1, 1000},
+    };
+    std::mt19937 rng(17);
+    std::array<uint16_t, 64> quant{};
+    for (size_t i = 0; i < 64; ++i) quant[i] = uint16_t(1 + (i * 5) % 11);
+    for (const Shape& shape : shapes) {
+        for (int trial = 0; trial < 2000; ++trial) {
+            Block block{};
+            int64_t sum = 0;
+            for (int row = 0; row < shape.rows; ++row)
+                for (int column = 0; column < shape.columns; ++column) {
+                    if (int(rng() % unsigned(shape.density)) != 0) continue;
+                    const auto at = size_t(row * 8 + column);
+                    const int magnitude = int(rng() % unsigned(shape.maxValue + 1));
+                    if (sum + int64_t(magnitude) * quant[at] > jpeg::NarrowSumLimit) continue;
+                    block[at] = int16_t((rng() & 1) ? magnitude : -magnitude);
+                    sum += int64_t(magnitude) * quant[at];
+                }
+            ASSERT_EQ(run(jpeg::inverseDct, block, quant), run(jpeg::inverseDctWide, block, quant))
+                << shape.name << " " << trial;
+        }
+    }
+}
+
 TEST(JpegIdct, DcOnlyBlocksAreFlatAndRoundLikeTheFullTransform) {
     std::array<uint16_t, 64> quant{};
     quant.fill(3);
