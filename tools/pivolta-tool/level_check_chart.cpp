@@ -26,7 +26,10 @@ class Canvas {
 public:
     Canvas() : pixels_(size_t(kWidth) * kHeight * 4, 255) {}
 
-    void dot(int x, int y, Rgb c) {
+    // Kept out of line: g++ 12 at -O3 (the benchmark build) inlines it into
+    // the drawing loops and then reports a write before the canvas that the
+    // bounds check rules out.
+    [[gnu::noinline]] void dot(int x, int y, Rgb c) {
         if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return;
         uint8_t* p = &pixels_[(size_t(y) * kWidth + x) * 4];
         p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = 255;
