@@ -1,6 +1,7 @@
 #include "gfx/Renderer.h"
 
 #include "gfx/Blit.h"
+#include "gfx/DrawMode.h"
 #include "gfx/Image.h"
 #include "gfx/ImageSource.h"
 #include "gfx/Presenter.h"
@@ -15,6 +16,7 @@ bool Renderer::attach(Presenter* application, const ImageSource* bitmapStore, Sp
     bitmapStore_ = bitmapStore;
     sprites_ = sprites;
     dirtyRects_ = dirtyRects;
+    if (dirtyRects != nullptr) coverTop_.reserve(static_cast<std::size_t>(dirtyRects->capacity()));
     return onAttach();
 }
 
@@ -56,21 +58,83 @@ void Renderer::collectChanges() {
     }
 }
 
+namespace {
+
+// True when drawing the sprite sets every pixel of its rectangle: a
+// whole-pixel copy of a picture that has all its colour pixels (sub-pixel
+// sprites never copy opaquely, and a short buffer draws nothing).
+bool coversItsRect(const Sprite& s, const Image& image) {
+    if (s.subPixel) return false;
+    const uint8_t mode = s.drawMode == DrawMode::OwnType ? image.type : s.drawMode;
+    if (mode != DrawMode::Opaque || image.width <= 0 || image.height <= 0 || !image.pixels) return false;
+    return image.pixels->size() >= static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 3;
+}
+
+bool containsRect(const Rect& outer, const Rect& inner) {
+    return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+// The part of r on a width x height screen; false when none is.
+bool onScreen(const Rect& r, int width, int height, Rect& out) {
+    const Rect screen{0, 0, static_cast<int16_t>(width - 1), static_cast<int16_t>(height - 1)};
+    return intersect(r, screen, out) && out.left <= out.right && out.top <= out.bottom;
+}
+
+}  // namespace
+
+void Renderer::findCovers(const Surface& target) {
+    const RectList& dirty = *dirtyRects_;
+    coverTop_.assign(static_cast<std::size_t>(dirty.count()), -1);
+    const int count = sprites_->count();
+    for (int i = 0; i < count; ++i) {
+        const Sprite& s = *(*sprites_)[i];
+        // Cheap tests first: most sprites are masked or tinted.
+        if (!s.visible || s.subPixel || (s.drawMode != DrawMode::Opaque && s.drawMode != DrawMode::OwnType)) continue;
+        const Image* image = bitmapStore_->image(s.frame.toInt());
+        if (image == nullptr || !coversItsRect(s, *image)) continue;
+        for (int k = 0; k < dirty.count(); ++k) {
+            Rect visible;
+            if (onScreen(dirty[k], target.width, target.height, visible) && containsRect(s.rect, visible))
+                coverTop_[static_cast<std::size_t>(k)] = i;
+        }
+    }
+}
+
+// True when part lies on screen inside a dirty rectangle that a sprite above
+// index covers opaquely.
+bool Renderer::coveredIn(int index, const Rect& part) const {
+    const RectList& dirty = *dirtyRects_;
+    for (int k = 0; k < dirty.count(); ++k)
+        if (index < coverTop_[static_cast<std::size_t>(k)] && containsRect(dirty[k], part)) return true;
+    return false;
+}
+
 void Renderer::drawSprites(Surface& target) {
     const RectList& dirty = *dirtyRects_;
-    for (Sprite* sprite : *sprites_) {
-        Sprite& s = *sprite;
+    findCovers(target);
+    drawnParts_ = 0;
+    const int count = sprites_->count();
+    for (int i = 0; i < count; ++i) {
+        Sprite& s = *(*sprites_)[i];
         if (!s.visible && !s.wasVisible) continue;
         if (s.changeState == ChangeState::JustShown || s.changeState == ChangeState::Changed) {
-            if (const Image* image = bitmapStore_->image(s.frame.toInt())) drawSprite(target, s, *image);
+            Rect visible;
+            const bool covered = onScreen(s.rect, target.width, target.height, visible) && coveredIn(i, visible);
+            const Image* image = covered ? nullptr : bitmapStore_->image(s.frame.toInt());
+            if (image != nullptr) {
+                drawSprite(target, s, *image);
+                ++drawnParts_;
+            }
         } else if (s.changeState == ChangeState::Unchanged) {
             const Image* image = nullptr;
-            for (const Rect& d : dirty) {
+            for (int k = 0; k < dirty.count(); ++k) {
                 Rect part;
-                if (!intersect(s.rect, d, part)) continue;
+                if (i < coverTop_[static_cast<std::size_t>(k)] || !intersect(s.rect, dirty[k], part)) continue;
                 if (image == nullptr) image = bitmapStore_->image(s.frame.toInt());
                 if (image == nullptr) break;
                 drawSprite(target, s, *image, &part);
+                ++drawnParts_;
             }
         }
         if (s.changeState != ChangeState::Unchanged) s.commit();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "gfx/Rect.h"
 
@@ -27,7 +28,11 @@ class SpriteList;
 // drawn again in list order: a sprite that changed is drawn whole, an
 // unchanged one only clipped to each dirty rectangle it crosses, and a hidden
 // one not at all - what lay under it comes back from the sprites below (the
-// game never clears the background). Changed sprites take a new copy of their
+// game never clears the background). Before drawing, each dirty rectangle
+// finds the highest sprite that copies an opaque picture over all of its
+// on-screen part; nothing below that sprite is drawn there, as every pixel it
+// would blend is overwritten (a screen shown over the game costs the screen,
+// not the board under it). Changed sprites take a new copy of their
 // fields. What is presented is one rectangle, the bounding box of all dirty
 // rectangles, which the application copies from the back buffer to the
 // window; a frame in which nothing changed locks, draws and presents nothing.
@@ -85,6 +90,9 @@ public:
         clearBackground_ = clear;
     }
 
+    // Sprite pictures (whole or clipped parts) drawn by the last pass that drew.
+    int drawnParts() const { return drawnParts_; }
+
     uint8_t state() const { return state_; }
     Presenter* application() const { return application_; }
     const ImageSource* bitmapStore() const { return bitmapStore_; }
@@ -95,6 +103,8 @@ public:
 
 private:
     void collectChanges();
+    void findCovers(const class Surface& target);
+    bool coveredIn(int index, const Rect& part) const;
     void drawSprites(class Surface& target);
 
     uint8_t state_ = 0;
@@ -104,4 +114,8 @@ private:
     RectList* dirtyRects_ = nullptr;
     uint32_t backgroundColour_ = 0;
     bool clearBackground_ = false;
+    // Per dirty rectangle: the list index of the highest sprite covering it
+    // opaquely, or -1. Reserved once for the dirty list's capacity.
+    std::vector<int> coverTop_;
+    int drawnParts_ = 0;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <tuple>
 #include <vector>
 
@@ -327,6 +328,89 @@ TEST_F(RenderPass, UpdateSpritesReachesEveryRegisteredSpriteOnce) {
     EXPECT_TRUE(renderer.updateSprites());
     EXPECT_EQ(one.updates, 1);
     EXPECT_EQ(two.updates, 1);
+}
+
+TEST_F(RenderPass, OpaqueSpriteOverAWholeDirtyRectangleLeavesWhatLiesBelowUndrawn) {
+    Sprite floor, box, soft, curtain, badge;
+    add(floor, floorImage, 0, 0);
+    add(box, redImage, 20, 20);
+    add(soft, blueImage, 25, 25);
+    add(curtain, floorImage, 0, 0).visible = 0;  // an opaque screen shown over the rest
+    add(badge, blueImage, 100, 100);
+    ASSERT_TRUE(renderer.render(out));
+    EXPECT_EQ(renderer.drawnParts(), 4);
+
+    curtain.visible = 1;
+    box.x = 21_fx;  // changes under the curtain are not drawn either
+    ASSERT_TRUE(renderer.render(out));
+    EXPECT_EQ(renderer.drawnParts(), 2);  // the curtain and the badge on top of it
+    EXPECT_EQ(pixelAt(screen(), 22, 22), floorColour);
+    EXPECT_EQ(pixelAt(screen(), 100, 100), blue);
+    EXPECT_EQ(box.prevRect, (Rect{21, 20, 30, 29}));  // committed though not drawn
+
+    // Where the cover does not reach the whole dirty rectangle, everything is drawn.
+    curtain.x = 1_fx;
+    ASSERT_TRUE(renderer.render(out));
+    EXPECT_EQ(renderer.drawnParts(), 5);
+    EXPECT_EQ(pixelAt(screen(), 0, 5), floorColour);
+}
+
+// The pass (with its dirty rectangles and covers) gives the same screen as
+// drawing every visible sprite whole, in order, on a fresh one.
+TEST_F(RenderPass, RandomScenesLookAsWhenDrawnWholeFromScratch) {
+    auto soft = newImage(12, 9, 0, 2);
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 12; ++x) {
+            gfxtest::setPixel(*soft, x, y, 0x102030u * static_cast<uint32_t>(x + 2 * y + 1));
+            const bool border = x == 0 || y == 0 || x == 11 || y == 8;
+            gfxtest::setMask(*soft, x, y, border ? 255 : static_cast<uint8_t>((x * 37 + y * 11) & 0xFF));
+        }
+    const int softImage = images.add(std::move(soft));
+    const int wideOpaque = images.add(solidImage(90, 60, 0, 0x336699));
+    const int noPixels = images.add(newImage(30, 30, 0, 0, PixelBuffer::create(10)));
+    const int pictures[] = {redImage, blueImage, softImage, wideOpaque, noPixels, floorImage};
+
+    // The game never clears the screen: a backdrop lies under everything.
+    const int backdrop = images.add(solidImage(320, 240, 0, 0x405060));
+    Sprite under;
+    add(under, backdrop, 0, 0);
+    std::mt19937 random(1234);
+    auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    std::vector<Sprite> pool(40);
+    for (Sprite& s : pool) {
+        add(s, pictures[pick(6)], pick(340) - 10, pick(260) - 10);
+        s.visible = pick(4) != 0;
+        s.subPixel = s.frame.toInt() == softImage && pick(2) == 0;
+    }
+    for (int pass = 0; pass < 60; ++pass) {
+        for (int changes = pick(6); changes > 0; --changes) {
+            Sprite& s = pool[static_cast<std::size_t>(pick(40))];
+            switch (pick(4)) {
+                case 0: s.visible = !s.visible; break;
+                case 1: s.x = Fixed::fromRaw(s.x.raw + pick(2000) - 1000); break;
+                case 2: s.y = Fixed::fromRaw(s.y.raw + pick(2000) - 1000); break;
+                default:  // sub-pixel sprites keep their soft picture
+                    if (!s.subPixel) s.frame = Fixed::fromInt(pictures[pick(6)]);
+                    break;
+            }
+        }
+        renderer.render(out);
+        auto fresh = gfxtest::filledSurface(320, 240, screenColour);
+        fresh->lock();
+        blitOpaque(*fresh, *images.image(backdrop), 0, 0);
+        for (const Sprite& s : pool) {
+            const Image* image = images.image(s.frame.toInt());
+            if (!s.visible || image == nullptr) continue;
+            Sprite copy = s;
+            copy.rect = s.placedRect(*image);
+            drawSprite(*fresh, copy, *image);
+        }
+        fresh->unlock();
+        int differing = 0;
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 320; ++x) differing += pixelAt(screen(), x, y) != pixelAt(*fresh, x, y);
+        ASSERT_EQ(differing, 0) << "pass " << pass;
+    }
 }
 
 TEST(Renderer, SpriteListHoldsAtMostItsCapacity) {
