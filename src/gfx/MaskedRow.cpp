@@ -91,23 +91,28 @@ void blendPaletteRow(uint8_t* dst, const uint8_t* indices, const uint8_t* mask, 
         const uint8_t index = indices[i];
         return palette[index < 255 ? index : 254];
     };
+    // A colour is written as one 32-bit word whose top byte lands on the next
+    // pixel's first byte, which the next step overwrites; only the run's last
+    // pixel is written byte by byte, so nothing past the run changes.
     const auto copy = [dst, &colourAt](int first, int n) {
-        for (int i = first; i < first + n; ++i) {
+        const int last = first + n - 1;
+        for (int i = first; i < last; ++i) {
             const uint32_t colour = colourAt(i);
-            dst[3 * i] = uint8_t(colour);
-            dst[3 * i + 1] = uint8_t(colour >> 8);
-            dst[3 * i + 2] = uint8_t(colour >> 16);
+            std::memcpy(dst + 3 * i, &colour, 4);
         }
+        const uint32_t colour = colourAt(last);
+        dst[3 * last] = uint8_t(colour);
+        dst[3 * last + 1] = uint8_t(colour >> 8);
+        dst[3 * last + 2] = uint8_t(colour >> 16);
     };
     const auto blend = [dst, mask, &colourAt](int first, int n) {
-        // The palette colours are laid out as a picture row first, so the
-        // blend itself is the masked rule's.
-        uint8_t colours[chunkPixels * 3];
+        // The palette colours are laid out as a picture row first (with one
+        // spare byte for the last word), so the blend itself is the masked
+        // rule's.
+        uint8_t colours[chunkPixels * 3 + 1];
         for (int i = 0; i < n; ++i) {
             const uint32_t colour = colourAt(first + i);
-            colours[3 * i] = uint8_t(colour);
-            colours[3 * i + 1] = uint8_t(colour >> 8);
-            colours[3 * i + 2] = uint8_t(colour >> 16);
+            std::memcpy(colours + 3 * i, &colour, 4);
         }
         blendChunk(dst + 3 * first, colours, mask + first, n);
     };

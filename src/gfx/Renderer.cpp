@@ -1,5 +1,7 @@
 #include "gfx/Renderer.h"
 
+#include <algorithm>
+
 #include "gfx/Blit.h"
 #include "gfx/DrawMode.h"
 #include "gfx/Image.h"
@@ -86,11 +88,21 @@ bool onScreen(const Rect& r, int width, int height, Rect& out) {
 void Renderer::findCovers(const Surface& target) {
     const RectList& dirty = *dirtyRects_;
     coverTop_.assign(static_cast<std::size_t>(dirty.count()), -1);
+    // A sprite narrower or lower than every dirty rectangle covers none.
+    int narrowest = target.width, lowest = target.height;
+    for (const Rect& d : dirty) {
+        Rect visible;
+        if (!onScreen(d, target.width, target.height, visible)) continue;
+        narrowest = std::min(narrowest, visible.width());
+        lowest = std::min(lowest, visible.height());
+    }
     const int count = sprites_->count();
     for (int i = 0; i < count; ++i) {
         const Sprite& s = *(*sprites_)[i];
-        // Cheap tests first: most sprites are masked or tinted.
-        if (!s.visible || s.subPixel || (s.drawMode != DrawMode::Opaque && s.drawMode != DrawMode::OwnType)) continue;
+        // Cheap tests first: most sprites are small, masked or tinted.
+        if (!s.visible || s.subPixel || s.rect.width() < narrowest || s.rect.height() < lowest ||
+            (s.drawMode != DrawMode::Opaque && s.drawMode != DrawMode::OwnType))
+            continue;
         const Image* image = bitmapStore_->image(s.frame.toInt());
         if (image == nullptr || !coversItsRect(s, *image)) continue;
         for (int k = 0; k < dirty.count(); ++k) {
