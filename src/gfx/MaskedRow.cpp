@@ -1,6 +1,7 @@
 #include "gfx/MaskedRow.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -47,9 +48,15 @@ constexpr int blockPixels = 16;
 enum class Coverage { Hidden, Opaque, Mixed };
 
 // Hidden: every mask byte 255 (the rule keeps the destination); Opaque:
-// every byte 0 (the rule gives the source exactly); else Mixed. Two
-// reductions the compiler turns into a few vector instructions.
+// every byte 0 (the rule gives the source exactly); else Mixed.
 Coverage coverageOf(const uint8_t* mask, int n) {
+    if (n == blockPixels) {
+        // A whole block, the usual case: two 64-bit words answer at once.
+        uint64_t low, high;
+        std::memcpy(&low, mask, 8);
+        std::memcpy(&high, mask + 8, 8);
+        return (low & high) == ~uint64_t{0} ? Coverage::Hidden : (low | high) == 0 ? Coverage::Opaque : Coverage::Mixed;
+    }
     uint8_t all = 255, any = 0;
     for (int i = 0; i < n; ++i) {
         all &= mask[i];
