@@ -17,29 +17,68 @@ constexpr int chunkPixels = 256;
 #define PV_VECTOR_CLONES
 #endif
 
-// The rule on n pixels (n <= chunkPixels). The mask is first spread to one
-// byte per channel, so the blend is one loop over bytes. (d - s) * m is split
-// into d * m and s * m, both below 65536, so each lane needs only 16 bits:
-// with A = d * m and B = s * m,
+// Bytes of one step of the widest vector loop, and pixels of one step of the
+// mask spreading.
+constexpr int stepBytes = 32;
+constexpr int spreadStep = 16;
+
+// The rule on one channel byte: d the destination, s the source, m the mask
+// byte of its pixel. (d - s) * m is split into d * m and s * m, both below
+// 65536, so each lane needs only 16 bits: with A = d * m and B = s * m,
 //   floor((A - B) / 256) = (A >> 8) - (B >> 8) - (low byte of A < low byte of B),
 // the last term being the borrow of the low bytes.
+inline __attribute__((always_inline)) uint8_t blendByte(uint8_t d, uint8_t s, uint8_t mask) {
+    const uint16_t m = mask;
+    const uint16_t a = uint16_t(d * m);
+    const uint16_t b = uint16_t(s * m);
+    const uint8_t borrow = (a & 0xFF) < (b & 0xFF) ? 1 : 0;
+    const uint8_t blended = uint8_t(s + (a >> 8) - (b >> 8) - borrow);
+    return m == 255 ? d : blended;
+}
+
+// out[k] = the rule on dst[k], src[k] with masks[k], for count bytes; out may
+// be dst itself.
+inline __attribute__((always_inline)) void blendBytes(uint8_t* out, const uint8_t* dst, const uint8_t* __restrict src,
+                                                      const uint8_t* __restrict masks, int count) {
+    for (int k = 0; k < count; ++k) out[k] = blendByte(dst[k], src[k], masks[k]);
+}
+
+// The rule on n pixels (n <= chunkPixels). The mask is first spread to one
+// byte per channel, so the blend is one loop over bytes. The game's runs are
+// short, a few dozen pixels, where a vector loop's scalar remainder would
+// cost more than its vector part; so both loops end with one whole step laid
+// over the last bytes instead. Spreading that step again writes the same
+// bytes; the blend's last step is worked out before the loop from the
+// untouched pixels and stored after it, so the bytes both cover get the same
+// value either way.
 PV_VECTOR_CLONES
-void blendChunk(uint8_t* dst, const uint8_t* src, const uint8_t* mask, int n) {
+void blendChunk(uint8_t* __restrict dst, const uint8_t* __restrict src, const uint8_t* __restrict mask, int n) {
     uint8_t masks[chunkPixels * 3];
-    for (int i = 0; i < n; ++i) {
+    const int spreadWhole = n >= spreadStep ? n / spreadStep * spreadStep : n;
+    for (int i = 0; i < spreadWhole; ++i) {
         masks[3 * i] = mask[i];
         masks[3 * i + 1] = mask[i];
         masks[3 * i + 2] = mask[i];
     }
-    const int count = 3 * n;
-    for (int k = 0; k < count; ++k) {
-        const uint16_t m = masks[k];
-        const uint16_t a = uint16_t(dst[k] * m);
-        const uint16_t b = uint16_t(src[k] * m);
-        const uint8_t borrow = (a & 0xFF) < (b & 0xFF) ? 1 : 0;
-        const uint8_t blended = uint8_t(src[k] + (a >> 8) - (b >> 8) - borrow);
-        dst[k] = m == 255 ? dst[k] : blended;
+    if (spreadWhole < n) {
+        const int from = n - spreadStep;
+        for (int i = 0; i < spreadStep; ++i) {
+            masks[3 * (from + i)] = mask[from + i];
+            masks[3 * (from + i) + 1] = mask[from + i];
+            masks[3 * (from + i) + 2] = mask[from + i];
+        }
     }
+    const int count = 3 * n;
+    const int whole = count / stepBytes * stepBytes;
+    if (whole == count || count < stepBytes) {
+        blendBytes(dst, dst, src, masks, count);
+        return;
+    }
+    const int from = count - stepBytes;
+    uint8_t last[stepBytes];
+    blendBytes(last, dst + from, src + from, masks + from, stepBytes);
+    blendBytes(dst, dst, src, masks, whole);
+    std::memcpy(dst + from, last, stepBytes);
 }
 
 // Pixels per block when sorting a row by its mask.

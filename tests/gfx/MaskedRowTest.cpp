@@ -64,6 +64,36 @@ TEST(MaskedRow, AnyRowLengthTouchesExactlyItsPixels) {
     }
 }
 
+// Rows wholly soft (no pixel clear or hidden) are one blended run: every
+// length from one pixel to past two steps of the vector loops, with the
+// bytes around the row left alone.
+TEST(MaskedRow, SoftRunsOfEveryLengthBlendExactlyTheirPixels) {
+    uint32_t seed = 5;
+    uint32_t palette[255];
+    for (auto& colour : palette) colour = next(seed) << 8 ^ next(seed);
+    for (int count = 1; count <= 90; ++count) {
+        std::vector<uint8_t> dst(size_t(count + 2) * 3), src(size_t(count) * 3);
+        std::vector<uint8_t> indices(static_cast<size_t>(count)), mask(static_cast<size_t>(count));
+        for (auto& v : dst) v = uint8_t(next(seed));
+        for (auto& v : src) v = uint8_t(next(seed));
+        for (auto& v : indices) v = uint8_t(next(seed));
+        for (auto& v : mask) v = uint8_t(1 + next(seed) % 254);
+        std::vector<uint8_t> wantMasked = dst, wantPalette = dst;
+        for (int i = 0; i < count; ++i)
+            for (int c = 0; c < 3; ++c) {
+                const size_t k = 3 + size_t(i) * 3 + size_t(c);
+                wantMasked[k] = ruleOf(dst[k], src[k - 3], mask[size_t(i)]);
+                const uint32_t colour = palette[indices[size_t(i)] < 255 ? indices[size_t(i)] : 254];
+                wantPalette[k] = ruleOf(dst[k], uint8_t(colour >> (8 * c)), mask[size_t(i)]);
+            }
+        std::vector<uint8_t> masked = dst, tinted = dst;
+        blendMaskedRow(masked.data() + 3, src.data(), mask.data(), count);
+        blendPaletteRow(tinted.data() + 3, indices.data(), mask.data(), palette, count);
+        ASSERT_EQ(masked, wantMasked) << "row of " << count;
+        ASSERT_EQ(tinted, wantPalette) << "row of " << count;
+    }
+}
+
 // The rows' palette form: indices over the whole byte range (255 reads the
 // ramp's last entry), masks mostly clear or opaque with random ones between.
 TEST(MaskedRow, PaletteRowGivesTheRuleOnThePaletteColour) {
