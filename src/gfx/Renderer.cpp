@@ -126,6 +126,8 @@ void Renderer::drawSprites(Surface& target) {
     const RectList& dirty = *dirtyRects_;
     findCovers(target);
     drawnParts_ = 0;
+    Rect bounds = dirty[0];
+    for (const Rect& d : dirty) bounds = unite(bounds, d);
     const int count = sprites_->count();
     for (int i = 0; i < count; ++i) {
         Sprite& s = *(*sprites_)[i];
@@ -138,7 +140,9 @@ void Renderer::drawSprites(Surface& target) {
                 drawSprite(target, s, *image);
                 ++drawnParts_;
             }
-        } else if (s.changeState == ChangeState::Unchanged) {
+        } else if (s.changeState == ChangeState::Unchanged && overlaps(s.rect, bounds)) {
+            // Most sprites lie away from every dirty rectangle: one test
+            // against their bounding box settles those.
             const Image* image = nullptr;
             for (int k = 0; k < dirty.count(); ++k) {
                 Rect part;
