@@ -51,7 +51,9 @@ struct Removal {
                     if (cell.mark[p]) removeTriangle(cell, r, c, p, groupIndex, slot, side);
                 if (observer) observer->cellSwept(r, c);
             }
-        pruneColours(board, observer);
+        const int inPlay = board.colours.count;
+        const int left = pruneColours(board, observer);
+        if (left > 0 && left >= inPlay) report.everyColourLeft = true;
     }
 
     void removeTriangle(RuleCell& cell, int r, int c, int p, int groupIndex, int& slot, int& side) {
