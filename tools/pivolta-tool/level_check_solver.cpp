@@ -4,6 +4,7 @@
 
 #include "game/rules/RuleHint.h"
 #include "game/rules/TouchOrder.h"
+#include "level_check_endgame.h"
 #include "level_check_players.h"
 
 namespace levelcheck {
@@ -44,6 +45,10 @@ public:
             candidates_[k].value = twoTurnValue(view, candidates_[k].turn, triangleWeight);
         const auto best = std::max_element(candidates_.begin(), candidates_.begin() + looks,
                                            [](const Candidate& a, const Candidate& b) { return a.value < b.value; });
+        // No peel in sight within two turns of the usual kind: the last
+        // layers need a pair of turns right round them.
+        if (best->value < kLayer / 2)
+            if (auto pair = endgame_.find(view.board, random_, view.levelColours)) return pair;
         return best->turn;
     }
 
@@ -150,6 +155,7 @@ private:
     Random random_;
     std::vector<Candidate> candidates_;
     std::vector<RuleCellIndex> layered_;
+    EndgameSearch endgame_;
     RuleBoard trial_;
     RuleBoard after_;
 };
