@@ -26,6 +26,7 @@
 #include "game/Random.h"
 #include "game/Score.h"
 #include "game/TimeIndicator.h"
+#include "game/rules/RuleCascade.h"
 #include "ui/Font.h"
 
 class BitmapStore;
@@ -171,7 +172,7 @@ private:
     int modeIndex() const;
     bool runMatchSearch();
     bool refillBoard();
-    void bringBackLevelColours();
+    void runCascadeStep(CascadeAfter after);
     void play(int sound);
     uint32_t now() const;
     void syncRecordFromBoard();
@@ -224,10 +225,7 @@ private:
     bool suppressCaptionSound_ = false;
     bool photoReloadPending_ = false;
     bool endReported_ = false;
-    // Set when the last removal took every colour in play off the board.
-    bool everyColourLeft_ = false;
-    // Refills drawn from a single colour since the board last came to rest.
-    int oneColourRefills_ = 0;
+    CascadeColours cascadeColours_;
     bool firstUpdateTaken_ = false;
     uint32_t firstUpdateTick_ = 0;
 };

@@ -17,7 +17,7 @@ void GameScreen::resetGame() {
     completed_->setMode(CaptionMode::Hidden);
     record_.clicked = 0;
     endReported_ = false;
-    oneColourRefills_ = 0;
+    cascadeColours_.atRest();
 }
 
 void GameScreen::newGame(int mode) {
@@ -71,7 +71,7 @@ void GameScreen::buildLevel() {
     record_.reserved36 = record_.total > 0 ? (100 << 8) / record_.total : 0;
     effects_.levelLoaded(record_.sizeClass);
     lowFlag_ = false;
-    oneColourRefills_ = 0;
+    cascadeColours_.atRest();
     startLevelState();
     colourBoard(board_, random_, definition_.numBows);
 }
@@ -124,7 +124,6 @@ void GameScreen::layerPeeled() {
 }
 
 void GameScreen::coloursLeft(int count) {
-    if (count >= board_.colours.count) everyColourLeft_ = true;
     Score rules;
     rules.value = record_.score;
     rules.colourBonus(count);
@@ -148,29 +147,31 @@ void GameScreen::groupRemoved(int size) {
 }
 
 bool GameScreen::runMatchSearch() {
-    everyColourLeft_ = false;
     if (!search_.findMatches()) return false;
-    // Clearing the board of every colour in play earns its bonus, and then
-    // the level's colours are dealt again: there is nothing else to draw from.
-    if (everyColourLeft_) bringBackLevelColours();
+    CascadeColours::afterSearch(search_.report(), board_.colours, levelColourCount(record_.numColors));
     play(search_.layerHit() ? GameSound::LayerMatch : GameSound::Match);
     return true;
 }
 
-// The bonus for clearing all other colours off the board is that only the
-// one left is drawn for new triangles. But one-colour triangles match one
-// another at once, and holes can keep a pocket of that colour on the board
-// for good, so the cascade could go on for ever: after two one-colour
-// refills without the board coming to rest the level's colours come back.
 bool GameScreen::refillBoard() {
-    bool oneColour = board_.colours.count < 2;
-    if (oneColour && oneColourRefills_ >= 2) {
-        bringBackLevelColours();
-        oneColour = false;
-    }
-    const bool placed = falling_.refill();
-    if (placed && oneColour) ++oneColourRefills_;
-    return placed;
+    return cascadeColours_.refill(board_.colours, levelColourCount(record_.numColors),
+                                  [this] { return falling_.refill(); });
 }
 
-void GameScreen::bringBackLevelColours() { board_.colours.reset(levelColourCount(record_.numColors)); }
+// The cascade's order is the rules'; the game plays each step as a state of
+// its machine, with the animations in between.
+void GameScreen::runCascadeStep(CascadeAfter after) {
+    struct Passes {
+        GameScreen& screen;
+        bool search() { return screen.runMatchSearch(); }
+        bool settle() { return screen.falling_.settle(); }
+        bool refill() { return screen.refillBoard(); }
+    } passes{*this};
+    switch (nextCascadeStep(after, passes)) {
+    case CascadeStep::Removing: enterState(GameState::Removing); break;
+    case CascadeStep::Falling: enterState(GameState::Falling); break;
+    case CascadeStep::Refilling: enterState(GameState::Refilling); break;
+    case CascadeStep::Resting: enterState(GameState::Checking); break;
+    case CascadeStep::Unchanged: break;
+    }
+}

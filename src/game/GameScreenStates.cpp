@@ -39,7 +39,7 @@ void GameScreen::enterState(GameState s) {
         congratulations_->setMode(CaptionMode::ComingIn);
         break;
     }
-    case GameState::Checking: oneColourRefills_ = 0; break;  // the board is at rest
+    case GameState::Checking: cascadeColours_.atRest(); break;
     case GameState::LevelCaptionShown: stateStamp_ = now(); break;
     case GameState::LevelCaptionOut: congratulations_->setMode(CaptionMode::GoingOut); break;
     case GameState::NextLevel:
@@ -85,9 +85,7 @@ void GameScreen::enterTurnEnded() {
         startTurn(pressedRow_, pressedColumn_, queuedTurn_);
         return;
     }
-    if (runMatchSearch()) enterState(GameState::Removing);
-    else if (falling_.settle()) enterState(GameState::Falling);
-    else if (refillBoard()) enterState(GameState::Refilling);
+    runCascadeStep(CascadeAfter::Turn);
 }
 
 void GameScreen::enterLevelCompleted() {
@@ -186,28 +184,13 @@ void GameScreen::runStateFrame() {
         break;
     case GameState::TurnEnded: enterState(GameState::Playing); break;
     case GameState::Removing:
-        if (effects_.stepRemoval()) break;
-        if (falling_.settle()) {
-            enterState(GameState::Falling);
-        } else {
-            refillBoard();
-            enterState(GameState::Refilling);
-        }
+        if (!effects_.stepRemoval()) runCascadeStep(CascadeAfter::Removal);
         break;
     case GameState::Falling:
-        if (falling_.stepFall()) break;
-        if (runMatchSearch()) {
-            enterState(GameState::Removing);
-        } else if (falling_.settle()) {
-            enterState(GameState::Falling);
-        } else {
-            refillBoard();
-            enterState(GameState::Refilling);
-        }
+        if (!falling_.stepFall()) runCascadeStep(CascadeAfter::Fall);
         break;
     case GameState::Refilling:
-        if (falling_.stepFall()) break;
-        enterState(runMatchSearch() ? GameState::Removing : GameState::Checking);
+        if (!falling_.stepFall()) runCascadeStep(CascadeAfter::Refill);
         break;
     case GameState::Checking:
         if (!hasMove()) enterState(GameState::NoMoreMoves);

@@ -61,9 +61,9 @@ private:
 bool MatchSearch::findMatches() {
     board_.copyRuleState(rules_);
     Mirror mirror(*this);
-    const MatchReport report = removeMatches(rules_, random_, &mirror);
+    report_ = removeMatches(rules_, random_, &mirror);
     board_.takeRuleState(rules_);
-    groupSize_ = report.lastFill;
-    layerHit_ = report.layersPeeled > 0;
-    return report.groups > 0;
+    groupSize_ = report_.lastFill;
+    layerHit_ = report_.layersPeeled > 0;
+    return report_.groups > 0;
 }

@@ -9,6 +9,7 @@
 #include "game/Board.h"
 #include "game/Random.h"
 #include "game/rules/RuleBoard.h"
+#include "game/rules/RuleMatch.h"
 
 class RemovalEffects;
 
@@ -43,6 +44,8 @@ public:
     bool findMatches();
     // Set when a removal of the last search peeled a layer (sound 2, not 1).
     bool layerHit() const { return layerHit_; }
+    // What the last search removed, as the rules counted it.
+    const MatchReport& report() const { return report_; }
 
 private:
     class Mirror;
@@ -53,5 +56,6 @@ private:
     MatchEvents* events_ = nullptr;
     int groupSize_ = 0;
     bool layerHit_ = false;
+    MatchReport report_;
     RuleBoard rules_;  // the rule state a search works on, kept to spare the stack
 };

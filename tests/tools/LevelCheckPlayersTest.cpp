@@ -1,7 +1,10 @@
 // The robots' look-ahead and choices on small hand-made boards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/rules/RuleTurn.h"
+#include "level_check_endgame.h"
 #include "level_check_players.h"
 #include "level_check_trial.h"
 
@@ -84,6 +87,76 @@ TEST(LevelCheckPlayersTest, CasualPlayerFindsThePeelMostOfTheTime) {
     // finds the peel often, but not always.
     EXPECT_GT(found, kTries / 3);
     EXPECT_LT(found, kTries);
+}
+
+// No single turn peels the layer under (5,0)'s right: the ones of (5,0) sit
+// left and top, those of (5,1) top and right. Turning (5,0) clockwise brings
+// its ones to top and right, turning (5,1) anticlockwise brings its ones to
+// left and top: after both, four ones meet round the layer.
+RuleBoard twoTurnPeel() { return bottomRow({"1221/0100", "1133/0000"}); }
+
+int mostPeeledInOneTurn(const RuleBoard& board, uint32_t seed) {
+    int most = 0;
+    Random random(seed);
+    for (int c = 0; c < board.size; ++c)
+        for (int d : {kClockwise, kAnticlockwise}) {
+            RuleBoard trial = board;
+            most = std::max(most, levelcheck::playTurn(trial, Turn{5, c, d}, random, 3).layersPeeled);
+        }
+    return most;
+}
+
+TEST(LevelCheckEndgameTest, APairOfTurnsRoundTheLastLayerIsFound) {
+    for (uint32_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        const RuleBoard board = twoTurnPeel();
+        ASSERT_EQ(mostPeeledInOneTurn(board, seed), 0);
+        Random random(seed);
+        levelcheck::EndgameSearch search;
+        const auto first = search.find(board, random, 3);
+        ASSERT_TRUE(first);
+        const bool pairStart = (first->column == 0 && first->direction == kClockwise) ||
+                               (first->column == 1 && first->direction == kAnticlockwise);
+        EXPECT_TRUE(pairStart) << first->column << " " << first->direction;
+        // After it, one more turn peels.
+        RuleBoard after = board;
+        levelcheck::playTurn(after, *first, random, 3);
+        EXPECT_EQ(mostPeeledInOneTurn(after, seed), 1);
+        // The whole solver plays the pair too.
+        auto solver = levelcheck::makePlayer(PlayerKind::Solver, seed);
+        const auto turn = solver->chooseTurn({board, 100, 3});
+        ASSERT_TRUE(turn);
+        EXPECT_TRUE((turn->column == 0 && turn->direction == kClockwise) ||
+                    (turn->column == 1 && turn->direction == kAnticlockwise));
+    }
+}
+
+TEST(LevelCheckEndgameTest, SearchesOnlyBoardsInTheirEndgame) {
+    struct Case {
+        const char* name;
+        RuleBoard board;
+    };
+    RuleBoard crowded = twoTurnPeel();
+    // Layers on every active cell of a larger board: not an endgame yet.
+    crowded.size = 12;
+    for (int r = 0; r < 12; ++r)
+        for (int c = 0; c < 12; ++c) {
+            RuleCell& cell = crowded.at(r, c);
+            cell.active = 1;
+            for (int p = 0; p < 4; ++p) {
+                cell.colour[p] = int8_t(1 + (r + c + p) % 3);
+                cell.layers[p] = 1;
+            }
+        }
+    const Case cases[] = {
+        {"no layer left", bottomRow({"1221/0000", "1133/0000"})},
+        {"layers everywhere", crowded},
+    };
+    for (const Case& c : cases) {
+        Random random(7);
+        levelcheck::EndgameSearch search;
+        EXPECT_FALSE(search.find(c.board, random, 3)) << c.name;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "game/rules/RuleHint.h"
 #include "game/rules/TouchOrder.h"
+#include "level_check_endgame.h"
 #include "level_check_players.h"
 
 namespace levelcheck {
@@ -31,6 +32,7 @@ public:
 
     std::optional<Turn> chooseTurn(const View& view) override {
         collectTurns(view.board);
+        collectLayered(view.board);
         if (candidates_.empty()) return std::nullopt;
         const double triangleWeight = view.indicatorPercent < 35 ? 80 : view.indicatorPercent < 60 ? 40 : 20;
         for (Candidate& c : candidates_) c.value = firstTurnValue(view, c.turn, triangleWeight);
@@ -43,6 +45,10 @@ public:
             candidates_[k].value = twoTurnValue(view, candidates_[k].turn, triangleWeight);
         const auto best = std::max_element(candidates_.begin(), candidates_.begin() + looks,
                                            [](const Candidate& a, const Candidate& b) { return a.value < b.value; });
+        // No peel in sight within two turns of the usual kind: the last
+        // layers need a pair of turns right round them.
+        if (best->value < kLayer / 2)
+            if (auto pair = endgame_.find(view.board, random_, view.levelColours)) return pair;
         return best->turn;
     }
 
@@ -55,6 +61,15 @@ private:
                     for (int d : {1, 0}) candidates_.push_back({{r, c, d}, 0});
     }
 
+    // Layers are only ever peeled, so the cells a trial can find a layer in
+    // are those that hold one now: the leaves look only there.
+    void collectLayered(const RuleBoard& board) {
+        layered_.clear();
+        for (int r = 0; r < board.size; ++r)
+            for (int c = 0; c < board.size; ++c)
+                if (board.at(r, c).active && layersOf(board.at(r, c)) > 0) layered_.push_back({r, c});
+    }
+
     double leafValue(const RuleBoard& board, const TrialOutcome& o, double triangleWeight) {
         if (o.cleared) return kWin;
         if (o.stuck) return kStuck;
@@ -64,29 +79,27 @@ private:
         // turning one cell back and forth.
         value += kTouching * layeredTouches(board) + random_.below(100) / 100.0;
         // Promising cells near layers are where the next match comes from.
-        for (int r = 0; r < board.size; ++r)
-            for (int c = 0; c < board.size; ++c)
-                if (layersOf(board.at(r, c)) > 0 && isPromisingCell(board, r, c))
-                    value += kPromising * layersOf(board.at(r, c));
+        for (const RuleCellIndex& at : layered_) {
+            const int layers = layersOf(board.at(at.row, at.column));
+            if (layers > 0 && isPromisingCell(board, at.row, at.column)) value += kPromising * layers;
+        }
         return value;
     }
 
-    static int layeredTouches(const RuleBoard& board) {
+    int layeredTouches(const RuleBoard& board) const {
         int touches = 0;
-        for (int r = 0; r < board.size; ++r)
-            for (int c = 0; c < board.size; ++c) {
-                const RuleCell& cell = board.at(r, c);
-                if (!cell.active) continue;
-                for (int p = 0; p < kRulePositions; ++p) {
-                    if (cell.layers[p] <= 0 || cell.colour[p] == 0) continue;
-                    for (int k = 0; k < kTouchingCount; ++k) {
-                        const TriangleRef t = touchingTriangle({r, c, p}, k);
-                        if (board.isPlayed(t.row, t.column) && board.at(t.row, t.column).active &&
-                            board.at(t.row, t.column).colour[t.position] == cell.colour[p])
-                            ++touches;
-                    }
+        for (const RuleCellIndex& at : layered_) {
+            const RuleCell& cell = board.at(at.row, at.column);
+            for (int p = 0; p < kRulePositions; ++p) {
+                if (cell.layers[p] <= 0 || cell.colour[p] == 0) continue;
+                for (int k = 0; k < kTouchingCount; ++k) {
+                    const TriangleRef t = touchingTriangle({at.row, at.column, p}, k);
+                    if (board.isPlayed(t.row, t.column) && board.at(t.row, t.column).active &&
+                        board.at(t.row, t.column).colour[t.position] == cell.colour[p])
+                        ++touches;
                 }
             }
+        }
         return touches;
     }
 
@@ -141,6 +154,8 @@ private:
 
     Random random_;
     std::vector<Candidate> candidates_;
+    std::vector<RuleCellIndex> layered_;
+    EndgameSearch endgame_;
     RuleBoard trial_;
     RuleBoard after_;
 };

@@ -2,82 +2,57 @@
 
 #include <algorithm>
 
+#include "game/rules/RuleCascade.h"
 #include "game/rules/RuleFalling.h"
 #include "game/rules/RuleHint.h"
 #include "game/rules/RuleMatch.h"
-#include "game/rules/RuleObserver.h"
 #include "game/rules/RuleTurn.h"
 
 namespace levelcheck {
 namespace {
 
-// A cascade ends after a few dozen passes; the cap only guards a trial
+// A cascade ends after a few dozen steps; the cap only guards a trial
 // against a board that would never come to rest.
-constexpr int kMostPasses = 400;
+constexpr int kMostSteps = 400;
 
-// Notices when every colour in play left at once: the game then deals the
-// level's colours again.
-class EveryColourLeft : public RuleObserver {
-public:
-    explicit EveryColourLeft(const RuleBoard& board) : board_(board) {}
-    void coloursLeft(int count) override { all |= count >= board_.colours.count; }
-    bool all = false;
-
-private:
-    const RuleBoard& board_;
-};
-
+// The rules' passes run bare, back to back, in the order the rules give.
 class Cascade {
 public:
-    Cascade(RuleBoard& board, Random& random, int levelColours)
-        : board_(board), random_(random), levelColours_(levelColours) {}
+    Cascade(RuleBoard& board, Random& random, int levelColours, TrialOutcome& outcome)
+        : board_(board), random_(random), levelColours_(levelColours), outcome_(outcome) {}
 
-    // The game screen's order: after a turn or a slide the board is searched
-    // before anything slides; after a removal it slides without a search;
-    // after a refill a search that finds nothing brings the board to rest.
-    void run(TrialOutcome& outcome) {
-        bool searchFirst = true;
-        for (int pass = 0; pass < kMostPasses; ++pass) {
-            if (searchFirst && search(outcome)) {
-                searchFirst = false;
-                continue;
+    void run() {
+        CascadeAfter after = CascadeAfter::Turn;
+        for (int step = 0; step < kMostSteps; ++step) {
+            switch (nextCascadeStep(after, *this)) {
+            case CascadeStep::Removing: after = CascadeAfter::Removal; break;
+            case CascadeStep::Falling: after = CascadeAfter::Fall; break;
+            case CascadeStep::Refilling: after = CascadeAfter::Refill; break;
+            case CascadeStep::Resting:
+            case CascadeStep::Unchanged: return;
             }
-            if (settlePass(board_)) {
-                searchFirst = true;
-                continue;
-            }
-            refill();
-            if (!search(outcome)) return;
-            searchFirst = false;
         }
+    }
+
+    bool search() {
+        const MatchReport report = removeMatches(board_, random_);
+        CascadeColours::afterSearch(report, board_.colours, levelColours_);
+        outcome_.layersPeeled += report.layersPeeled;
+        outcome_.trianglesRemoved += report.triangles;
+        outcome_.largestGroup = std::max(outcome_.largestGroup, report.largestGroup);
+        return report.groups > 0;
+    }
+    bool settle() { return settlePass(board_); }
+    bool refill() {
+        return colours_.refill(board_.colours, levelColours_, [this] { return refillBoard(board_, random_); });
     }
 
 private:
-    bool search(TrialOutcome& outcome) {
-        EveryColourLeft watch(board_);
-        const MatchReport report = removeMatches(board_, random_, &watch);
-        if (watch.all) board_.colours.reset(levelColours_);
-        outcome.layersPeeled += report.layersPeeled;
-        outcome.trianglesRemoved += report.triangles;
-        outcome.largestGroup = std::max(outcome.largestGroup, report.largestGroup);
-        return report.groups > 0;
-    }
-
-    // One-colour refills match one another at once; after two of them the
-    // game brings the level's colours back so a cascade always ends.
-    void refill() {
-        bool oneColour = board_.colours.count < 2;
-        if (oneColour && oneColourRefills_ >= 2) {
-            board_.colours.reset(levelColours_);
-            oneColour = false;
-        }
-        if (refillBoard(board_, random_) && oneColour) ++oneColourRefills_;
-    }
-
     RuleBoard& board_;
     Random& random_;
     int levelColours_;
-    int oneColourRefills_ = 0;
+    TrialOutcome& outcome_;
+    CascadeColours colours_;
 };
 
 }  // namespace
@@ -85,7 +60,7 @@ private:
 TrialOutcome playTurn(RuleBoard& board, const Turn& turn, Random& random, int levelColours) {
     TrialOutcome outcome;
     turnCell(board, turn.row, turn.column, turn.direction);
-    Cascade(board, random, levelColours).run(outcome);
+    Cascade(board, random, levelColours, outcome).run();
     outcome.cleared = board.allCleared();
     outcome.stuck = !outcome.cleared && !hasMove(board);
     return outcome;

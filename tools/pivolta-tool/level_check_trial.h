@@ -1,7 +1,8 @@
 #pragma once
 // A turn tried on a copy of the board: the game's own rule passes run the
-// whole cascade a click sets off (matches, slides, refills) in the order the
-// game screen runs them, with the refills dealt from the robot's own random
+// whole cascade a click sets off (matches, slides, refills) in the rules'
+// order (game/rules/RuleCascade.h), the one the game screen runs, with the
+// refills dealt from the robot's own random
 // generator. The robot learns what a player could guess: what the turn
 // removes and peels for certain, and one possible future for the new
 // triangles.

@@ -63,17 +63,32 @@ bool hasActiveCell(const RuleBoard& board) {
     return false;
 }
 
+// The longest run going round the cell for each set of positions holding the
+// colour (bit p for position p): the hint asks this for every neighbour of
+// every cell, and the robots ask the hint on every board they try.
+constexpr auto kRunOfMask = [] {
+    struct Table {
+        int8_t run[16];
+    } table{};
+    for (int mask = 0; mask < 16; ++mask) {
+        int longest = 0;
+        for (int start = 0; start < kRulePositions; ++start) {
+            int run = 0;
+            while (run < kRulePositions && (mask >> ((start + run) % kRulePositions) & 1)) ++run;
+            if (run > longest) longest = run;
+        }
+        table.run[mask] = int8_t(longest);
+    }
+    return table;
+}();
+
 }  // namespace
 
 int longestRun(const RuleCell& cell, int colour) {
     if (!cell.active) return colour == 0 ? kRulePositions : 0;
-    int longest = 0;
-    for (int start = 0; start < kRulePositions; ++start) {
-        int run = 0;
-        while (run < kRulePositions && cell.colour[(start + run) % kRulePositions] == colour) ++run;
-        if (run > longest) longest = run;
-    }
-    return longest;
+    int mask = 0;
+    for (int p = 0; p < kRulePositions; ++p) mask |= int(cell.colour[p] == colour) << p;
+    return kRunOfMask.run[mask];
 }
 
 bool isPromising(const RuleBoard& board, int row, int column, int position) {

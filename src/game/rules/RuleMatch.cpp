@@ -8,11 +8,34 @@ namespace {
 
 constexpr int kStackSize = RuleBoard::kMaxSide * RuleBoard::kMaxSide * kRulePositions;
 
+// Takes back the marks of the fill that started at `start`: the marked
+// triangles joined to it, which are exactly the ones that fill marked.
+void unmarkFill(RuleBoard& board, TriangleRef start) {
+    TriangleRef stack[kStackSize];
+    int depth = 0;
+    board.at(start.row, start.column).mark[start.position] = 0;
+    stack[depth++] = start;
+    while (depth > 0) {
+        const TriangleRef t = stack[--depth];
+        for (int k = 0; k < kTouchingCount; ++k) {
+            const TriangleRef next = touchingTriangle(t, k);
+            if (!board.isPlayed(next.row, next.column)) continue;
+            uint8_t& mark = board.at(next.row, next.column).mark[next.position];
+            if (!mark) continue;
+            mark = 0;
+            stack[depth++] = next;
+        }
+    }
+}
+
 struct Removal {
     RuleBoard& board;
     Random& random;
     RuleObserver* observer;
     MatchReport report;
+    bool marksCleared = false;
+    bool unmatched = false;  // the last fill found no group and left its marks
+    TriangleRef lastStart{};
 
     // A group's peeled layers are counted on from the number of triangles the
     // earlier groups of this search removed: the game's pool of flying layer
@@ -28,7 +51,9 @@ struct Removal {
                     if (cell.mark[p]) removeTriangle(cell, r, c, p, groupIndex, slot, side);
                 if (observer) observer->cellSwept(r, c);
             }
-        pruneColours(board, observer);
+        const int inPlay = board.colours.count;
+        const int left = pruneColours(board, observer);
+        if (left > 0 && left >= inPlay) report.everyColourLeft = true;
     }
 
     void removeTriangle(RuleCell& cell, int r, int c, int p, int groupIndex, int& slot, int& side) {
@@ -49,10 +74,19 @@ struct Removal {
             // Read afresh: an earlier group of this search may have emptied it.
             const int colour = board.at(row, column).colour[p];
             if (colour == 0) continue;
-            board.clearMarks();
-            const int size = floodFill(board, {row, column, p}, colour);
+            // Every fill starts on an unmarked board. The refill's marks are
+            // wiped once; after that the fill before, when too small to
+            // match, takes back only its own marks (a removed group leaves
+            // none), which is far cheaper than wiping the whole board before
+            // each fill. The last fill's marks stay, as the board keeps them.
+            if (!marksCleared) board.clearMarks();
+            else if (unmatched) unmarkFill(board, lastStart);
+            marksCleared = true;
+            lastStart = {row, column, p};
+            const int size = floodFill(board, lastStart, colour);
             report.lastFill = size;
-            if (size < 4) continue;
+            unmatched = size < 4;
+            if (unmatched) continue;
             removeGroup(report.groups);
             ++report.groups;
             report.triangles += size;

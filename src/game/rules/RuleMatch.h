@@ -19,6 +19,7 @@ struct MatchReport {
     int layersPeeled = 0;
     int largestGroup = 0;
     int lastFill = 0;  // the size of the last group looked at, matched or not
+    bool everyColourLeft = false;  // a removal took every colour in play off the board
 };
 
 // Searches the CheckArea and removes what it finds. A peeled layer draws its

@@ -1,0 +1,38 @@
+#pragma once
+// The solver's endgame: when its ordinary look-ahead finds no turn that
+// peels, the last layers usually sit where one turn cannot reach them (an
+// empty triangle over a layer fills only through its cell's top, and a
+// colour must be brought round first). This search tries every pair of
+// turns, both directions, among the cells round the layered triangles and
+// answers the first turn of the pair that peels most.
+#include <optional>
+#include <vector>
+
+#include "game/rules/Random.h"
+#include "game/rules/RuleBoard.h"
+#include "game/rules/RuleHint.h"
+#include "level_check_trial.h"
+
+namespace levelcheck {
+
+// Boards with more layered cells than this are not in their endgame: the
+// ordinary look-ahead still finds its peels there, and the pairs would cost
+// too much.
+inline constexpr int kEndgameLayeredCells = 4;
+
+class EndgameSearch {
+public:
+    // A first turn from which a second one peels, or nothing when no pair
+    // among the cells round the layers peels (or the board is not in its
+    // endgame).
+    std::optional<Turn> find(const RuleBoard& board, Random& random, int levelColours);
+
+private:
+    void collectTurns(const RuleBoard& board);
+
+    std::vector<Turn> turns_;
+    RuleBoard first_;
+    RuleBoard second_;
+};
+
+}  // namespace levelcheck
