@@ -6,6 +6,7 @@
 
 #include "platform/Platform.h"
 #include "platform/sdl/SdlGamepads.h"
+#include "platform/sdl/SdlLifetime.h"
 #include "platform/sdl/WindowFramebuffer.h"
 
 struct SDL_Window;
@@ -98,6 +99,8 @@ private:
     bool pushPointer(MessageKind kind, int windowX, int windowY, MouseButton button = MouseButton::Left);
     WindowMessage wholePicturePaint() const;
 
+    // First: made before and ended after every other part of SDL.
+    SdlLifetime lifetime_;
     bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
