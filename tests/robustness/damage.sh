@@ -7,7 +7,10 @@
 # the run ends normally (no crash, no frame over a second), every save file
 # left behind has its full size, and where the game gives its alert and stops,
 # it has changed no save file. The four files of the game in progress get
-# GAME_SEEDS trials per way of damage, every other file OTHER_SEEDS. Effects
+# GAME_SEEDS trials per way of damage, every other file OTHER_SEEDS; a count N
+# means seeds 1 to N, a range FIRST-LAST those seeds only (so the long run can
+# leave out the seeds the short one has played; the empty file, which has no
+# seed, belongs to the run that starts at seed 1). Effects
 # and music are also fed to the windowed program on SDL's dummy drivers,
 # whose sound library reads them for real. Trials run four at a time.
 #
@@ -65,8 +68,9 @@ prepare() {  # the save folder every trial starts from
 
 if [ "$1" = trial ]; then
   shift
-  base=$(mktemp -d) && trap 'rm -rf "$base"' EXIT && prepare "$base/save" || exit 1
-  base="$base/save" trial "$@"
+  top=$(mktemp -d) && trap 'rm -rf "$top"' EXIT && prepare "$top/save" || exit 1
+  trial "$@" | tee "$top/verdict"
+  grep -q ': ok$' "$top/verdict"
   exit
 fi
 if [ "$1" = one ]; then  # one FILE KIND SEED [windowed], with $base set by the caller
@@ -75,22 +79,32 @@ if [ "$1" = one ]; then  # one FILE KIND SEED [windowed], with $base set by the 
   exit
 fi
 
+seeds() {  # seeds KIND COUNT|FIRST-LAST: the seeds of one way of damage
+  case "$2" in
+    *-*) first=${2%-*}; last=${2#*-} ;;
+    *) first=1; last=$2 ;;
+  esac
+  if [ "$1" = empty ]; then
+    [ "$first" -eq 1 ] && echo 1
+  else
+    seq "$first" "$last"
+  fi
+}
+
 gameSeeds="$1"; otherSeeds="$2"
 top=$(mktemp -d) || exit 1
 trap 'rm -rf "$top"' EXIT
 prepare "$top/save" || { echo "damage: cannot prepare the save folder" >&2; exit 1; }
 {
   for kind in cut random flip empty; do
-    n=$otherSeeds; [ $kind = empty ] && n=1
-    for seed in $(seq 1 "$n"); do
+    for seed in $(seeds $kind "$otherSeeds"); do
       for file in pivolta.cfg 800x600/bmst.bin 800x600/bmdt0.bin Data0.dat Data1.dat wav/0.wav wav/5.wav \
                   Midi/0.mid save/000000.bin save/005000.bin save/005001.bin; do
         echo "$file $kind $seed"
       done
       for file in wav/0.wav Midi/0.mid; do echo "$file $kind $seed windowed"; done
     done
-    n=$gameSeeds; [ $kind = empty ] && n=1
-    for seed in $(seq 1 "$n"); do
+    for seed in $(seeds $kind "$gameSeeds"); do
       for file in save/001000.bin save/001001.bin save/001002.bin save/001003.bin; do echo "$file $kind $seed"; done
     done
   done
