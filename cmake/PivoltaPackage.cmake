@@ -23,9 +23,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # dpkg-shlibdeps names the linked libraries with their least versions: SDL2,
-# SDL2_mixer, libpng, the C and C++ runtimes. The SoundFont the music is played
-# with is only opened at run time, so it is named here.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "timgm6mb-soundfont")
+# libpng, the C and C++ runtimes. SDL2_mixer and the SoundFont the music is
+# played with are only opened at run time, so they are named here.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-mixer-2.0-0, timgm6mb-soundfont")
 
 # Debian keeps man pages compressed; the staged files are final before packing.
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/CompressManPages.cmake)

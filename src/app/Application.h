@@ -125,6 +125,9 @@ protected:
     // The music follows the window's activation; the game half owns it.
     virtual void pauseMusic() {}
     virtual void resumeMusic() {}
+    // Called as the second frame begins, so what waits for it never delays
+    // the first picture, and a program closed in its first frame never does it.
+    virtual void firstFrameShown() {}
 
 private:
     void onKeyDown(const platform::WindowMessage& message);
@@ -171,6 +174,7 @@ private:
 
     bool quitRequested_ = false;
     int quitCode_ = 0;
+    int framesRun_ = 0;  // counts to 2 only
     uint32_t grantedTimerPeriod_ = 0;
     uint32_t runStartedAt_ = 0;
     uint32_t closeAfterMs_ = 0;

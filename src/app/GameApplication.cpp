@@ -16,6 +16,13 @@ void GameApplication::createMusic() {
     constexpr int trackCount = 3;
     mixer_ = platform().openMixer();
     musicPlayer_ = MusicPlayer::create(trackCount, platform().openSequencer(), mixer_, folders_.data);
+    // The screens ask for music while they are built; it starts once the first
+    // frame is out (see firstFrameShown).
+    if (musicPlayer_) musicPlayer_->hold();
+}
+
+void GameApplication::firstFrameShown() {
+    if (musicPlayer_) musicPlayer_->release();
 }
 
 SoundOutput GameApplication::soundOutput() {

@@ -70,6 +70,7 @@ protected:
     void createMusic() override;
     void pauseMusic() override;
     void resumeMusic() override;
+    void firstFrameShown() override;
 
 private:
     GameFolders folders_;

@@ -27,20 +27,44 @@ MusicPlayer::MusicPlayer(std::unique_ptr<Sequencer> sequencer, std::shared_ptr<M
 MusicPlayer::~MusicPlayer() { stop(); }
 
 void MusicPlayer::play(int track) {
-    if (enabled_) worker_.play(track);
+    if (!enabled_) return;
+    if (held_) {
+        heldPlay_ = true;
+        heldTrack_ = track;
+        heldPaused_ = false;
+        return;
+    }
+    worker_.play(track);
 }
 
-void MusicPlayer::stop() { worker_.stop(); }
+void MusicPlayer::stop() {
+    heldPlay_ = false;
+    worker_.stop();
+}
 
 void MusicPlayer::setEnabled(bool flag) {
-    if (enabled_ && !flag) worker_.stop();
+    if (enabled_ && !flag) stop();
     enabled_ = flag;
 }
 
-void MusicPlayer::pause() { worker_.pause(); }
+void MusicPlayer::pause() {
+    if (held_ && heldPlay_) heldPaused_ = true;
+    worker_.pause();
+}
 
 void MusicPlayer::resume() {
-    if (enabled_) worker_.resume();
+    if (!enabled_) return;
+    if (held_) heldPaused_ = false;
+    worker_.resume();
+}
+
+void MusicPlayer::release() {
+    if (!held_) return;
+    held_ = false;
+    if (!heldPlay_) return;
+    heldPlay_ = false;
+    worker_.play(heldTrack_);
+    if (heldPaused_) worker_.pause();
 }
 
 void MusicPlayer::setVolumeLevel(int level) {

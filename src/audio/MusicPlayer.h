@@ -32,12 +32,24 @@ public:
     void resume();
     void setVolumeLevel(int level);
 
+    // While held, play only remembers its track, and release gives the worker
+    // what the player asked for meanwhile. The application holds the music
+    // until its first frame is on screen: loading the SoundFont for the first
+    // track costs more than the whole rest of the start-up, and a game closed
+    // before its first frame never needs it.
+    void hold() { held_ = true; }
+    void release();
+
     bool enabled() const { return enabled_; }
     std::uint8_t level() const { return level_; }
     MusicThread& worker() { return worker_; }
 
 private:
     bool enabled_ = true;
+    bool held_ = false;
+    bool heldPlay_ = false;    // a play waits for the release
+    int heldTrack_ = -1;
+    bool heldPaused_ = false;  // ... and a pause after it
     std::uint8_t level_ = 0;
     MusicThread worker_;
 };

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -43,6 +44,25 @@ void syncFolder(const std::filesystem::path& folder) {
     if (dir.valid()) ::fsync(dir.get());
 }
 
+// True when target is a file of exactly these bytes. Quitting saves every
+// file whether or not the player changed anything, and each write costs two
+// flushes to the disk; an identical file is already as safe as a new one.
+bool holdsBytes(const std::filesystem::path& target, std::span<const uint8_t> bytes) {
+    FileDescriptor file(::open(target.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.valid()) return false;
+    uint8_t chunk[4096];
+    size_t done = 0;
+    for (;;) {
+        const ssize_t got = ::read(file.get(), chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        if (got == 0) return done == bytes.size();
+        if (done + size_t(got) > bytes.size() || std::memcmp(chunk, bytes.data() + done, size_t(got)) != 0)
+            return false;
+        done += size_t(got);
+    }
+}
+
 }  // namespace
 
 const FileWriteOps& systemFileWriteOps() {
@@ -52,6 +72,7 @@ const FileWriteOps& systemFileWriteOps() {
 
 bool writeFileAtomically(const std::filesystem::path& target, std::span<const uint8_t> bytes,
                          const FileWriteOps& ops) {
+    if (holdsBytes(target, bytes)) return true;
     std::filesystem::path temporary = target;
     temporary += ".tmp";
     FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));

@@ -1,7 +1,8 @@
 #pragma once
 // Replaces a file so that a crash or a full disk at any moment leaves either
 // the old file or the new one, never a torn mix: the bytes go to NAME.tmp,
-// are flushed to the disk, and only then is NAME.tmp renamed over NAME.
+// are flushed to the disk, and only then is NAME.tmp renamed over NAME. A file
+// that already holds exactly the bytes is left as it is.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>

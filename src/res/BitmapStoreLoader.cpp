@@ -1,8 +1,10 @@
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <new>
 
 #include "res/BitmapStore.h"
+#include "res/MappedFile.h"
 #include "res/StoreFormat.h"
 
 using namespace storeformat;
@@ -31,12 +33,12 @@ bool isSaneSize(uint16_t width, uint16_t height) {
     return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide;
 }
 
-long long fileLength(std::FILE* file) {
-    if (std::fseek(file, 0, SEEK_END) != 0) return -1;
-    const long long length = std::ftell(file);
-    if (std::fseek(file, 0, SEEK_SET) != 0) return -1;
-    return length;
-}
+// A picture's buffer inside a data file, holding the file open for as long as
+// any picture or the store uses it.
+struct FileBuffer {
+    std::shared_ptr<MappedFile> file;
+    PixelBufferRef buffer;
+};
 
 }  // namespace
 
@@ -110,49 +112,63 @@ private:
         const std::filesystem::path path = pathOf(dataFileName(f));
         std::error_code error;
         if (!std::filesystem::is_regular_file(path, error)) return false;
-        const FileHandle file(std::fopen(path.c_str(), "rb"));
+        const std::shared_ptr<MappedFile> file = MappedFile::open(path);
         if (!file) return false;
-        const long long length = fileLength(file.get());
-        if (length < 0) return false;
-        long long position = 0;
-        while (position < length) {
+        std::size_t position = 0;
+        while (position < file->size()) {
             if (int(records_.size()) >= declaredRecords) return true;
-            const long long used = readRecord(file.get(), f, length - position);
+            const long long used = readRecord(file, f, position);
             if (used < 0) return false;
-            position += used;
+            position += std::size_t(used);
         }
         return true;
     }
 
-    // Answers the bytes the record took, or -1 when the file ends inside it.
-    // Every type has a known length, so a record with a garbage size is
-    // stepped over and the next one is read in step.
-    long long readRecord(std::FILE* file, int f, long long remaining) {
-        uint8_t bytes[kRecordHeaderSize];
-        if (remaining < static_cast<long long>(kRecordHeaderSize)) return -1;
-        if (std::fread(bytes, 1, kRecordHeaderSize, file) != kRecordHeaderSize) return -1;
-        const RecordHeader header = decodeRecordHeader(bytes);
+    // Answers the bytes the record at position took, or -1 when the file ends
+    // inside it. Every type has a known length, so a record with a garbage
+    // size is stepped over and the next one is read in step.
+    long long readRecord(const std::shared_ptr<MappedFile>& file, int f, std::size_t position) {
+        const uint64_t remaining = file->size() - position;
+        if (remaining < kRecordHeaderSize) return -1;
+        const RecordHeader header = decodeRecordHeader(file->data() + position);
         const uint16_t type = storedTypeToType(header.type);
         const uint64_t size = dataSize(type, header.width, header.height);
-        if (uint64_t(remaining) - kRecordHeaderSize < size) return -1;
+        if (remaining - kRecordHeaderSize < size) return -1;
         // The pad byte after odd data; a file that ends without it still holds the whole record.
-        const bool padded = (size & 1) && uint64_t(remaining) > kRecordHeaderSize + size;
+        const bool padded = (size & 1) && remaining > kRecordHeaderSize + size;
         const long long used = static_cast<long long>(kRecordHeaderSize + size + (padded ? 1 : 0));
 
         PixelBufferRef buffer;
         if (isSaneSize(header.width, header.height)) {
-            // The read below fills the picture; only the spare bytes need zeroing.
-            buffer = PixelBuffer::createToFill(bufferSize(type, header.width, header.height), size);
+            buffer = pictureBuffer(file, position + kRecordHeaderSize, size,
+                                   bufferSize(type, header.width, header.height));
             if (!buffer) return -1;  // out of memory: the reading ends here, as at a cut file
-            if (std::fread(buffer->data(), 1, size, file) != size) return -1;
-            if (padded && std::fseek(file, 1, SEEK_CUR) != 0) return -1;
         } else {
             markDamaged(f);
-            if (std::fseek(file, long(used - static_cast<long long>(kRecordHeaderSize)), SEEK_CUR) != 0) return -1;
         }
         records_.push_back(RecordInfo{type, header.width, header.height, header.extra, f, buffer != nullptr});
         store_.recordBuffers_.push_back(std::move(buffer));
         return used;
+    }
+
+    // The picture's buffer points into the file when the blitters' extra
+    // reads past it stay inside what may be read (they fall on the next
+    // record's bytes, which they never use); the last picture of a file may
+    // need a copy with zeroed spare bytes. A buffer into the file keeps the
+    // file alive, so a picture outliving the store stays valid.
+    static PixelBufferRef pictureBuffer(const std::shared_ptr<MappedFile>& file, std::size_t offset,
+                                        uint64_t size, uint64_t roomNeeded) {
+        uint8_t* bytes = file->data() + offset;
+        if (offset + roomNeeded <= file->readable()) {
+            PixelBufferRef inFile = PixelBuffer::create(std::size_t(roomNeeded), bytes);
+            if (!inFile) return nullptr;
+            auto holder = std::shared_ptr<FileBuffer>(new (std::nothrow) FileBuffer{file, inFile});
+            if (!holder) return nullptr;
+            return PixelBufferRef(holder, inFile.get());
+        }
+        PixelBufferRef copy = PixelBuffer::createToFill(std::size_t(roomNeeded), std::size_t(size));
+        if (copy) std::memcpy(copy->data(), bytes, std::size_t(size));
+        return copy;
     }
 
     // A mask must be a readable 8-bit record of the picture's own size; the

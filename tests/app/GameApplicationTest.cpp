@@ -99,6 +99,31 @@ TEST_F(GameApplicationRun, ShowsTheOpeningPictureFromTheBitmapStore) {
     EXPECT_GT(lit, 800L * 600) << "the opening picture covers the window";
 }
 
+// Loading the SoundFont for the first track costs more than the rest of the
+// start-up: the music waits until the first frame is on screen, and a game
+// closed in its first frame never loads it.
+TEST_F(GameApplicationRun, MusicStartsOnceTheFirstFrameIsOnScreen) {
+    const std::filesystem::path data = PIVOLTA_TEST_DATA;
+    if (!std::filesystem::exists(data / "pivolta.cfg")) GTEST_SKIP() << "no generated data folder";
+    start(data);
+    MusicPlayer* music = app->musicPlayer();
+    ASSERT_TRUE(music);
+    auto opened = [&] {
+        // A load is the last command the worker serves: all before it are done.
+        EXPECT_TRUE(music->worker().loadTrack(7, (data / "Midi" / "0.mid").string()));
+        int count = 0;
+        for (const std::string& line : platform.audioRecord()->lines()) count += line.rfind("midi open ", 0) == 0;
+        return count;
+    };
+    EXPECT_EQ(opened(), 0) << "built screens asked for music; it waits";
+    ASSERT_TRUE(app->runUntilFrame());
+    EXPECT_EQ(opened(), 0) << "nothing starts during the first frame";
+    ASSERT_TRUE(app->runUntilFrame());
+    EXPECT_EQ(opened(), 1) << "the second frame starts the music";
+    ASSERT_TRUE(app->runUntilFrame());
+    EXPECT_EQ(opened(), 1);
+}
+
 TEST(GameApplicationHost, ScreensReachTheWindowThroughTheHost) {
     platform::HeadlessPlatform platform;
     GameApplication app(platform, GameFolders{std::filesystem::temp_directory_path() / "pv-no-such-data", {}});

@@ -159,6 +159,44 @@ TEST_F(MusicPlayerTest, DisabledMusicIgnoresPlayUntilSwitchedOn) {
     EXPECT_TRUE(sequencer->waitFor(kCloseWait, 2));
 }
 
+// The application holds the music until its first frame is on screen: the
+// first track's SoundFont costs more than the rest of the start-up. While
+// held, a play only waits; what the player asked for meanwhile decides what
+// the release does.
+TEST_F(MusicPlayerTest, HeldPlayWaitsForTheReleaseAndKeepsWhatWasAskedMeanwhile) {
+    struct Case {
+        const char* name;
+        void (*meanwhile)(MusicPlayer&);
+        int opensAfterRelease;
+        bool pausedAfterRelease;
+    };
+    const Case cases[] = {
+        {"play", [](MusicPlayer& p) { p.play(-1); }, 1, false},
+        {"play, then stop", [](MusicPlayer& p) { p.play(-1); p.stop(); }, 0, true},  // stopped counts as paused
+        {"play, then music off", [](MusicPlayer& p) { p.play(-1); p.setEnabled(false); }, 0, true},
+        {"play, then pause", [](MusicPlayer& p) { p.play(2); p.pause(); }, 1, true},
+        {"play, pause, resume", [](MusicPlayer& p) { p.play(2); p.pause(); p.resume(); }, 1, false},
+        {"nothing", [](MusicPlayer&) {}, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sequencer = std::make_shared<SequencerLog>();
+        auto player = create();
+        player->hold();
+        c.meanwhile(*player);
+        drainWorker(*player);
+        EXPECT_EQ(opens(), 0);
+        player->release();
+        drainWorker(*player);
+        EXPECT_EQ(opens(), c.opensAfterRelease);
+        EXPECT_EQ(player->worker().playing(), c.opensAfterRelease == 1);
+        EXPECT_EQ(player->worker().paused(), c.pausedAfterRelease);
+        player->release();  // a second release changes nothing
+        drainWorker(*player);
+        EXPECT_EQ(opens(), c.opensAfterRelease);
+    }
+}
+
 TEST_F(MusicPlayerTest, WithoutTracksPlayClosesAndPlaysNothing) {
     auto player = create(0);
     player->play(-1);

@@ -112,6 +112,44 @@ TEST_F(SaveFiles, UnwritableTemporaryNameKeepsThePreviousFile) {
     EXPECT_EQ(back, oldRecord);
 }
 
+int fsyncCalls = 0;
+int countingFsync(int fd) {
+    ++fsyncCalls;
+    return ::fsync(fd);
+}
+
+// Quitting writes every save file; one that already holds the very bytes is
+// left alone, as each flush to the disk costs the player milliseconds. Any
+// difference, even of length only, is still written.
+TEST_F(SaveFiles, FileAlreadyHoldingTheBytesIsNotRewritten) {
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> next;
+        int flushes;
+    };
+    const auto record = countingRecord(40);
+    auto changed = record;
+    changed[39] ^= 1;
+    const Case cases[] = {
+        {"same bytes", record, 0},
+        {"last byte differs", changed, 1},
+        {"shorter", countingRecord(39), 1},
+        {"longer", countingRecord(41), 1},
+    };
+    const FileWriteOps counting{&::write, &countingFsync, &std::rename};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(writeSaveFile(saves(), 1000, record.data(), record.size()));
+        fsyncCalls = 0;
+        EXPECT_TRUE(writeSaveFile(saves(), 1000, c.next.data(), c.next.size(), counting));
+        EXPECT_EQ(fsyncCalls, c.flushes);
+        std::vector<uint8_t> back(c.next.size());
+        ASSERT_TRUE(readSaveFile(saves(), 1000, back.data(), back.size()));
+        EXPECT_EQ(back, c.next);
+        EXPECT_EQ(std::filesystem::file_size(saves() / "001000.bin"), c.next.size());
+    }
+}
+
 TEST_F(SaveFiles, SaveFolderThatIsAFileFailsQuietly) {
     folder.writeBytes("saves", {1, 2, 3});
     const auto record = countingRecord(8);

@@ -101,6 +101,54 @@ TEST_F(StoreLoading, BuffersHaveRoomForTheBlittersReads) {
     EXPECT_GE(store->image(1)->mask->size(), std::size_t(7 * 2 + 7 + 1));
 }
 
+// Start-up must not copy the whole store into fresh memory: the pictures are
+// drawn from the data file's pages, so only the pages drawn are ever read.
+TEST_F(StoreLoading, PicturesAreDrawnFromTheDataFileWithoutACopy) {
+    const Bytes mask = pattern(4, 4, 1, 3);
+    const Bytes colour = pattern(4, 4, 3, 40);
+    writeBytes(dir / "bmst.bin", indexBytes(1, 3));
+    writeBytes(dir / "bmdt0.bin", concat({recordBytes(15, 4, 4, 0, mask), recordBytes(2, 4, 4, 0, colour),
+                                          recordBytes(0, 1, 1, 0, {1, 2, 3})}));
+    auto store = load();
+    ASSERT_EQ(store->imageCount(), 2);
+    const Image* masked = store->image(0);
+    ASSERT_TRUE(masked);
+    EXPECT_FALSE(masked->pixels->ownsData());
+    EXPECT_FALSE(masked->mask->ownsData());
+    EXPECT_EQ(head(masked->pixels, colour.size()), colour);
+    EXPECT_EQ(head(masked->mask, mask.size()), mask);
+}
+
+// The last picture of a file: the blitters' reads past it must stay inside
+// memory that can be read, wherever the file ends against the memory pages.
+// Every byte of the buffer is read, so a buffer reaching past them crashes.
+class StoreFileEnd : public StoreFolder, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StoreFileEnd, LastPictureKeepsReadableRoomForTheBlitters) {
+    const int width = GetParam();
+    const Bytes mask = pattern(width, 1, 1, 9);
+    writeBytes(dir / "bmst.bin", indexBytes(1, 2));
+    writeBytes(dir / "bmdt0.bin", concat({recordBytes(15, uint16_t(width), 1, 0, mask),
+                                          recordBytes(14, uint16_t(width), 1, 0, mask)}));
+    auto store = load();
+    ASSERT_EQ(store->imageCount(), 1);
+    const PixelBufferRef last = store->image(0)->mask;
+    ASSERT_TRUE(last);
+    ASSERT_GE(last->size(), std::size_t(width + width + 1));
+    EXPECT_EQ(head(last, mask.size()), mask);
+    unsigned sum = 0;
+    for (std::size_t i = 0; i < last->size(); ++i) sum += last->data()[i];
+    unsigned expected = 0;
+    for (uint8_t b : mask) expected += b;
+    if (last->ownsData()) {
+        EXPECT_EQ(sum, expected);  // a copy's spare bytes are zero
+    }
+}
+
+// File lengths (two records of 10 + width bytes each, widths even): far
+// inside a page, just inside, exactly on its end, and a page and a bit.
+INSTANTIATE_TEST_SUITE_P(Cases, StoreFileEnd, ::testing::Values(100, 2030, 2038, 2048, 2600));
+
 TEST_F(StoreLoading, SharedMaskLivesUntilItsLastHolderIsGone) {
     writeBytes(dir / "bmst.bin", indexBytes(1, 3));
     writeBytes(dir / "bmdt0.bin", concat({recordBytes(15, 1, 1, 0, {5}),

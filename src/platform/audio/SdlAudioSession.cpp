@@ -1,7 +1,7 @@
+#include "platform/audio/MixerLibrary.h"
 #include "platform/audio/SdlAudioSession.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <mutex>
 #include <string>
@@ -28,28 +28,33 @@ std::shared_ptr<SdlAudioSession> SdlAudioSession::acquire() {
         noteSilence(SilentPart::Sound, std::string("no audio system (") + SDL_GetError() + ")");
         return nullptr;
     }
-    if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kChunkFrames) != 0) {
+    if (!loadMixerLibrary()) {
+        noteSilence(SilentPart::Sound, "no SDL2_mixer library (package libsdl2-mixer-2.0-0)");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    if (mixer().openAudio(kSampleRate, AUDIO_S16SYS, 2, kChunkFrames) != 0) {
         noteSilence(SilentPart::Sound, std::string("no audio device could be opened (") + Mix_GetError() + ")");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    Mix_Init(MIX_INIT_MID);
+    mixer().init(MIX_INIT_MID);
     std::shared_ptr<SdlAudioSession> session(new SdlAudioSession());
-    session->channels_ = Mix_AllocateChannels(effectChannel(10));
+    session->channels_ = mixer().allocateChannels(effectChannel(10));
     openSession = session;
     return session;
 }
 
 SdlAudioSession::~SdlAudioSession() {
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    Mix_CloseAudio();
-    Mix_Quit();
+    mixer().haltChannel(-1);
+    mixer().haltMusic();
+    mixer().closeAudio();
+    mixer().quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlAudioSession::ensureChannels(int count) {
     std::lock_guard guard(channelMutex);
     if (count <= channels_) return;
-    channels_ = Mix_AllocateChannels(count);
+    channels_ = mixer().allocateChannels(count);
 }

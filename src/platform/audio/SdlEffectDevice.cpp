@@ -2,7 +2,6 @@
 // sound never cuts off a different one and a sound that is still playing can
 // simply be left alone.
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,12 +9,13 @@
 #include <vector>
 
 #include "platform/audio/AudioDevices.h"
+#include "platform/audio/MixerLibrary.h"
 #include "platform/audio/SdlAudioSession.h"
 
 namespace {
 
 struct ChunkFree {
-    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+    void operator()(Mix_Chunk* chunk) const { mixer().freeChunk(chunk); }
 };
 using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkFree>;
 
@@ -48,7 +48,7 @@ ChunkPtr chunkFromSamples(const WaveFormat& format, std::span<const std::uint8_t
     std::copy_n(samples.begin(), usable, image.begin() + 44);
     SDL_RWops* stream = SDL_RWFromConstMem(image.data(), static_cast<int>(image.size()));
     if (!stream) return nullptr;
-    return ChunkPtr(Mix_LoadWAV_RW(stream, 1));
+    return ChunkPtr(mixer().loadWavRw(stream, 1));
 }
 
 int mixVolumeFromCentibels(std::int32_t centibels) {
@@ -60,7 +60,7 @@ class SdlEffectDevice : public EffectDevice {
 public:
     explicit SdlEffectDevice(std::shared_ptr<SdlAudioSession> session) : session_(std::move(session)) {}
     ~SdlEffectDevice() override {
-        for (const auto& entry : chunks_) Mix_HaltChannel(SdlAudioSession::effectChannel(entry.first));
+        for (const auto& entry : chunks_) mixer().haltChannel(SdlAudioSession::effectChannel(entry.first));
     }
 
     bool createBuffer(int id, const WaveFormat& format, std::span<const std::uint8_t> samples) override {
@@ -75,15 +75,15 @@ public:
     void releaseBuffer(int id) override {
         auto found = chunks_.find(id);
         if (found == chunks_.end()) return;
-        Mix_HaltChannel(SdlAudioSession::effectChannel(id));
+        mixer().haltChannel(SdlAudioSession::effectChannel(id));
         chunks_.erase(found);
     }
     void setVolume(int id, std::int32_t centibels) override {
-        if (chunks_.count(id)) Mix_Volume(SdlAudioSession::effectChannel(id), mixVolumeFromCentibels(centibels));
+        if (chunks_.count(id)) mixer().volume(SdlAudioSession::effectChannel(id), mixVolumeFromCentibels(centibels));
     }
     BufferStatus status(int id) override {
         if (!chunks_.count(id)) return BufferStatus::Stopped;
-        return Mix_Playing(SdlAudioSession::effectChannel(id)) ? BufferStatus::Playing : BufferStatus::Stopped;
+        return mixer().playing(SdlAudioSession::effectChannel(id)) ? BufferStatus::Playing : BufferStatus::Stopped;
     }
     // Mixer chunks live in our own memory and are never taken away.
     bool restore(int id, std::span<const std::uint8_t>) override { return chunks_.count(id) != 0; }
@@ -91,7 +91,7 @@ public:
         auto found = chunks_.find(id);
         if (found == chunks_.end()) return;
         const int channel = SdlAudioSession::effectChannel(id);
-        if (!Mix_Playing(channel)) Mix_PlayChannel(channel, found->second.get(), 0);
+        if (!mixer().playing(channel)) mixer().playChannel(channel, found->second.get(), 0);
     }
 
 private:

@@ -1,10 +1,10 @@
 // The two lines are the game's own output gains: the effects' master gain and
 // the music volume of SDL2_mixer. The desktop's volume is left alone.
-#include <SDL_mixer.h>
 
 #include <mutex>
 
 #include "platform/audio/AudioDevices.h"
+#include "platform/audio/MixerLibrary.h"
 #include "platform/audio/SdlAudioSession.h"
 
 namespace {
@@ -31,10 +31,10 @@ public:
         std::lock_guard guard(mutex_);
         if (kind == LineKind::WaveOutput) {
             wave_ = value;
-            Mix_MasterVolume(mixVolume(value));
+            mixer().masterVolume(mixVolume(value));
         } else {
             synth_ = value;
-            Mix_VolumeMusic(mixVolume(value));
+            mixer().volumeMusic(mixVolume(value));
         }
         return true;
     }

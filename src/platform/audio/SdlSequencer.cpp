@@ -1,11 +1,11 @@
 // MIDI through SDL2_mixer's synthesizer with a General MIDI SoundFont. Without
 // a SoundFont nothing is opened, so the music is silent rather than played by
 // whatever fallback synthesizer the system happens to have.
-#include <SDL_mixer.h>
 
 #include <cstdlib>
 
 #include "platform/audio/AudioDevices.h"
+#include "platform/audio/MixerLibrary.h"
 #include "platform/audio/SdlAudioSession.h"
 #include "platform/audio/SequencerInterpreter.h"
 #include "platform/audio/SilenceNotice.h"
@@ -31,20 +31,20 @@ public:
     bool load(const std::string& fileName) override {
         unload();
         if (soundFont_.empty()) return false;
-        Mix_SetSoundFonts(soundFont_.c_str());
-        music_ = Mix_LoadMUS(fileName.c_str());
+        mixer().setSoundFonts(soundFont_.c_str());
+        music_ = mixer().loadMus(fileName.c_str());
         return music_ != nullptr;
     }
     void unload() override {
         if (!music_) return;
-        Mix_HaltMusic();
-        Mix_FreeMusic(music_);
+        mixer().haltMusic();
+        mixer().freeMusic(music_);
         music_ = nullptr;
     }
-    bool start() override { return music_ && Mix_PlayMusic(music_, 0) == 0; }
-    void pause() override { Mix_PauseMusic(); }
-    void resume() override { Mix_ResumeMusic(); }
-    bool sounding() override { return music_ && Mix_PlayingMusic() != 0; }
+    bool start() override { return music_ && mixer().playMusic(music_, 0) == 0; }
+    void pause() override { mixer().pauseMusic(); }
+    void resume() override { mixer().resumeMusic(); }
+    bool sounding() override { return music_ && mixer().playingMusic() != 0; }
     // SDL keeps an error message for every thread that ever failed a call,
     // and frees it by itself only for the threads it started. The music
     // worker is the game's own thread.

@@ -1,33 +1,33 @@
 // The fallback route on SDL2_mixer: a whole WAV image decoded from memory onto
 // a channel of its own; while that channel sounds, new images are dropped.
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include "platform/audio/AudioDevices.h"
+#include "platform/audio/MixerLibrary.h"
 #include "platform/audio/SdlAudioSession.h"
 
 namespace {
 
 struct ChunkFree {
-    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+    void operator()(Mix_Chunk* chunk) const { mixer().freeChunk(chunk); }
 };
 using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkFree>;
 
 class SdlWaveFallback : public WaveFallback {
 public:
     explicit SdlWaveFallback(std::shared_ptr<SdlAudioSession> session) : session_(std::move(session)) {}
-    ~SdlWaveFallback() override { Mix_HaltChannel(SdlAudioSession::kFallbackChannel); }
+    ~SdlWaveFallback() override { mixer().haltChannel(SdlAudioSession::kFallbackChannel); }
 
-    bool busy() override { return Mix_Playing(SdlAudioSession::kFallbackChannel) != 0; }
+    bool busy() override { return mixer().playing(SdlAudioSession::kFallbackChannel) != 0; }
     void playFromMemory(std::span<const std::uint8_t> image) override {
         if (busy() || image.empty()) return;
         current_.reset();
         SDL_RWops* stream = SDL_RWFromConstMem(image.data(), static_cast<int>(image.size()));
         if (!stream) return;
-        current_.reset(Mix_LoadWAV_RW(stream, 1));
+        current_.reset(mixer().loadWavRw(stream, 1));
         if (!current_) return;
-        Mix_Volume(SdlAudioSession::kFallbackChannel, MIX_MAX_VOLUME);
-        Mix_PlayChannel(SdlAudioSession::kFallbackChannel, current_.get(), 0);
+        mixer().volume(SdlAudioSession::kFallbackChannel, MIX_MAX_VOLUME);
+        mixer().playChannel(SdlAudioSession::kFallbackChannel, current_.get(), 0);
     }
 
 private:

@@ -1,0 +1,67 @@
+#include "res/MappedFile.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <new>
+
+namespace {
+
+// Closes the descriptor on every way out; a mapping outlives it.
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+std::size_t pageSize() {
+    const long page = ::sysconf(_SC_PAGESIZE);
+    return page > 0 ? std::size_t(page) : 4096;
+}
+
+}  // namespace
+
+std::shared_ptr<MappedFile> MappedFile::open(const std::filesystem::path& path) {
+    const Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (file.fd < 0) return nullptr;
+    struct stat info {};
+    if (::fstat(file.fd, &info) != 0 || info.st_size < 0) return nullptr;
+    std::shared_ptr<MappedFile> result(new (std::nothrow) MappedFile());
+    if (!result) return nullptr;
+    const std::size_t length = std::size_t(info.st_size);
+    if (length == 0) return result;  // nothing to map; an empty file is still a file
+    if (result->map(file.fd, length) || result->readWhole(file.fd, length)) return result;
+    return nullptr;
+}
+
+bool MappedFile::map(int fd, std::size_t length) {
+    void* at = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, 0);
+    if (at == MAP_FAILED) return false;
+    const std::size_t page = pageSize();
+    data_ = static_cast<uint8_t*>(at);
+    size_ = length;
+    readable_ = (length + page - 1) / page * page;
+    mapped_ = true;
+    return true;
+}
+
+bool MappedFile::readWhole(int fd, std::size_t length) {
+    owned_.reset(new (std::nothrow) uint8_t[length]);
+    if (!owned_) return false;
+    std::size_t done = 0;
+    while (done < length) {
+        const ssize_t got = ::pread(fd, owned_.get() + done, length - done, off_t(done));
+        if (got <= 0) return false;
+        done += std::size_t(got);
+    }
+    data_ = owned_.get();
+    size_ = readable_ = length;
+    return true;
+}
+
+MappedFile::~MappedFile() {
+    if (mapped_) ::munmap(data_, size_);
+}

@@ -1,0 +1,38 @@
+#pragma once
+// A data file's bytes in memory without reading them all: the file is mapped
+// copy-on-write, so only the pages the game draws from are read from disk and
+// held, and writing into them never reaches the file. The bitmap store's
+// pictures point straight into it. A file that cannot be mapped (a pipe, a
+// file system without mapping) is read whole instead, so the caller never
+// needs to know which it got.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+class MappedFile {
+public:
+    // Null when the file cannot be opened or read.
+    static std::shared_ptr<MappedFile> open(const std::filesystem::path& path);
+    ~MappedFile();
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    uint8_t* data() const { return data_; }
+    std::size_t size() const { return size_; }  // the file's length
+    // Bytes from data() that may be read: a mapping reaches to the end of its
+    // last page (zeros past the file's end), bytes read whole only to the length.
+    std::size_t readable() const { return readable_; }
+    bool isMapped() const { return mapped_; }
+
+private:
+    MappedFile() = default;
+    bool map(int fd, std::size_t length);
+    bool readWhole(int fd, std::size_t length);
+
+    uint8_t* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t readable_ = 0;
+    bool mapped_ = false;
+    std::unique_ptr<uint8_t[]> owned_;  // when read whole
+};
