@@ -4,13 +4,23 @@ BUILD ?= build
 ASAN_BUILD ?= $(BUILD)-asan
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo Ninja || echo "Unix Makefiles")
 
-.PHONY: run test test-fast test-asan bench bench-report deb bootstrap configure build
+.PHONY: run test test-fast test-asan asan-build bench bench-report deb bootstrap configure build
 
 run: build
 	./$(BUILD)/pivolta
 
-test: build
-	cd $(BUILD) && ctest --output-on-failure -j2 --timeout 1500
+# Both builds' tests in one go: the sanitizer suite runs one test at a time
+# beside the normal suite, filling the core the fuzzers (which run alone) leave
+# free. Its output goes to a log, shown whole when it fails.
+ASAN_LOG := $(ASAN_BUILD)/Testing/make-test.log
+test: build asan-build
+	@mkdir -p $(ASAN_BUILD)/Testing; \
+	(cd $(ASAN_BUILD) && $(SANITIZER_CTEST) -j1) > $(ASAN_LOG) 2>&1 & asan=$$!; \
+	status=0; \
+	(cd $(BUILD) && ctest --output-on-failure -j2 --timeout 1500) || status=1; \
+	echo "Waiting for the sanitizer suite ($(ASAN_LOG))"; \
+	if wait $$asan; then tail -n 4 $(ASAN_LOG); else cat $(ASAN_LOG); echo "The sanitizer suite failed"; status=1; fi; \
+	exit $$status
 
 # The sanitizer build runs every test but the slow ones (the fuzzers have a
 # sanitizer build of their own) and the install and package checks, which
@@ -26,12 +36,16 @@ ASAN_LAUNCHER := $(if $(CCACHE),-DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE) -DCMAKE_
 
 # The sanitizer build is made with clang, whose libFuzzer the fuzz targets
 # need as well, so one sanitizer build can serve both.
-test-asan: bootstrap
+SANITIZER_CTEST := $(SANITIZER_ENV) ctest --output-on-failure --timeout 1500 -LE slow -E '^install_'
+
+asan-build: bootstrap
 	@test -f $(ASAN_BUILD)/CMakeCache.txt || cmake -S . -B $(ASAN_BUILD) -G "$(GENERATOR)" \
 		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIVOLTA_SANITIZE=ON $(ASAN_LAUNCHER) \
 		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(ASAN_BUILD) -j2
-	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j2 --timeout 1500 -LE slow -E '^install_'
+
+test-asan: asan-build
+	cd $(ASAN_BUILD) && $(SANITIZER_CTEST) -j2
 
 test-fast: build
 	cd $(BUILD) && ctest --output-on-failure -j2 -LE slow
