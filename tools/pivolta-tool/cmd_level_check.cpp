@@ -1,6 +1,6 @@
 // level-check [--data DIR] [--levels A-B] [--runs N] [--mode strategy|arcade|both]
 // [--player solver|casual|both] [--jobs N] [--pace FRAMES] [--chart FILE.png]
-// [--replays DIR] [--require-wins PERCENT]:
+// [--replays DIR] [--require-wins PERCENT] [--leftovers]:
 // robot players play every level N times from different deals and the tool
 // prints one line per level, mode and player: how many runs were won, the
 // median turns, score and indicator left, and how the lost runs ended. The
@@ -9,10 +9,13 @@
 // levels is the report, not an error, unless --require-wins asks for a share
 // of runs won on every line (exit 3 when one falls short); a missing
 // configuration fails. --replays writes every won run as a folder the real
-// program replays (level_check_replay.h).
+// program replays (level_check_replay.h). --leftovers prints, after the
+// table, for every line with lost runs a grid of how often each layered cell
+// was still layered when those runs ended (level_check_leftovers.h).
 #include "ToolCommand.h"
 #include "config/DataFolder.h"
 #include "level_check_chart.h"
+#include "level_check_leftovers.h"
 #include "level_check_replay.h"
 #include "level_check_run.h"
 
@@ -31,7 +34,7 @@ int usage() {
     std::fprintf(stderr,
                  "usage: pivolta-tool level-check [--data DIR] [--levels A-B] [--runs N] "
                  "[--mode strategy|arcade|both] [--player solver|casual|both] [--jobs N] [--pace FRAMES] "
-                 "[--chart FILE.png] [--replays DIR] [--require-wins PERCENT]\n");
+                 "[--chart FILE.png] [--replays DIR] [--require-wins PERCENT] [--leftovers]\n");
     return 2;
 }
 
@@ -91,12 +94,17 @@ int runLevelCheck(int argc, char** argv) {
     std::string chart;
     std::string replays;
     int requiredPercent = 0;
+    bool leftovers = false;
     CheckPlan plan;
     plan.modes = {0, 1};
     plan.players = {PlayerKind::Solver, PlayerKind::Casual};
     plan.jobs = int(std::max(1u, std::thread::hardware_concurrency()));
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
+        if (arg == "--leftovers") {
+            leftovers = true;
+            continue;
+        }
         if (i + 1 >= argc) return usage();
         const std::string_view value = argv[++i];
         bool ok = true;
@@ -119,7 +127,8 @@ int runLevelCheck(int argc, char** argv) {
         return 1;
     }
     const auto started = std::chrono::steady_clock::now();
-    const auto results = runPlan(*folder, plan);
+    std::vector<EndBoard> boards;
+    const auto results = runPlan(*folder, plan, &boards);
     if (!results) {
         std::fprintf(stderr, "level-check: no configuration in %s\n", folder->c_str());
         return 1;
@@ -133,6 +142,8 @@ int runLevelCheck(int argc, char** argv) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("%zu runs in %.1f s on %d jobs (turn cap %d, arcade pace %d frames)\n", results->size(), seconds,
                 plan.jobs, plan.options.turnCap, plan.options.pace);
+    if (leftovers)
+        for (const LeftoverMap& map : leftoverMaps(*results, boards)) std::fputs(formatLeftovers(map).c_str(), stdout);
     if (!chart.empty() && !writeChart(chart, lines)) {
         std::fprintf(stderr, "level-check: cannot write %s\n", chart.c_str());
         return 1;
@@ -154,7 +165,7 @@ int runLevelCheck(int argc, char** argv) {
 static tool::ToolCommandRegistration reg{
     {"level-check",
      "[--data DIR] [--levels A-B] [--runs N] [--mode strategy|arcade|both] [--player solver|casual|both] "
-     "[--jobs N] [--pace FRAMES] [--chart FILE.png] [--replays DIR] [--require-wins PERCENT]",
+     "[--jobs N] [--pace FRAMES] [--chart FILE.png] [--replays DIR] [--require-wins PERCENT] [--leftovers]",
      &runLevelCheck}};
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include <thread>
 #include <tuple>
 
+#include "game/GameScreen.h"
+#include "gfx/SpriteList.h"
+
 namespace levelcheck {
 namespace {
 
@@ -23,11 +26,35 @@ T median(std::vector<T> values) {
     return values[values.size() / 2];
 }
 
+constexpr int kSpriteCapacity = 4000;
+
+struct RunOutcome {
+    LevelCheckResult result;
+    EndBoard board;
+};
+
+// One run on a fresh screen of its own, keeping the board it ended with.
+std::optional<RunOutcome> playOnFreshScreen(const std::filesystem::path& dataFolder, int mode, int level,
+                                            const LevelCheckOptions& options) {
+    SettingsRecord settings{};
+    settings.setDefaults();
+    GameScreenLinks links;
+    links.settings = &settings;
+    SpriteList sprites(kSpriteCapacity);
+    GameScreen screen(links, options.seed);
+    if (!screen.loadGameParameters(dataFolder)) return std::nullopt;
+    screen.registerSprites(sprites);
+    RunOutcome outcome{playLevel(screen, mode, level, options), {}};
+    outcome.board = endBoardOf(screen, mode, level);
+    return outcome;
+}
+
 }  // namespace
 
 uint32_t dealSeed(int level, int run) { return 1000003u * uint32_t(level + 1) + 7919u * uint32_t(run) + 17u; }
 
-std::optional<std::vector<LevelCheckResult>> runPlan(const std::filesystem::path& dataFolder, const CheckPlan& plan) {
+std::optional<std::vector<LevelCheckResult>> runPlan(const std::filesystem::path& dataFolder, const CheckPlan& plan,
+                                                     std::vector<EndBoard>* boards) {
     const auto counts = levelCounts(dataFolder);
     if (!counts) return std::nullopt;
     std::vector<Task> tasks;
@@ -41,6 +68,7 @@ std::optional<std::vector<LevelCheckResult>> runPlan(const std::filesystem::path
         }
     }
     std::vector<LevelCheckResult> results(tasks.size());
+    std::vector<EndBoard> ends(tasks.size());
     std::atomic<size_t> next{0};
     std::atomic<bool> failed{false};
     auto work = [&] {
@@ -50,9 +78,13 @@ std::optional<std::vector<LevelCheckResult>> runPlan(const std::filesystem::path
             options.player = t.player;
             options.seed = dealSeed(t.level, t.run);
             options.playerSeed = options.seed * 2654435761u + uint32_t(t.player == PlayerKind::Casual);
-            auto result = playFresh(dataFolder, t.mode, t.level, options);
-            if (!result) failed = true;
-            else results[i] = std::move(*result);
+            auto outcome = playOnFreshScreen(dataFolder, t.mode, t.level, options);
+            if (!outcome) {
+                failed = true;
+            } else {
+                results[i] = std::move(outcome->result);
+                ends[i] = std::move(outcome->board);
+            }
         }
     };
     std::vector<std::thread> workers;
@@ -60,10 +92,23 @@ std::optional<std::vector<LevelCheckResult>> runPlan(const std::filesystem::path
     work();
     for (std::thread& w : workers) w.join();
     if (failed) return std::nullopt;
-    std::sort(results.begin(), results.end(), [](const LevelCheckResult& a, const LevelCheckResult& b) {
-        return std::tuple(a.level, a.mode, int(a.player)) < std::tuple(b.level, b.mode, int(b.player));
+    // Tasks run mode by mode; the report reads level by level. Runs keep their
+    // order within a line, and each board stays beside its run.
+    std::vector<size_t> order(tasks.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        const LevelCheckResult& x = results[a];
+        const LevelCheckResult& y = results[b];
+        return std::tuple(x.level, x.mode, int(x.player)) < std::tuple(y.level, y.mode, int(y.player));
     });
-    return results;
+    std::vector<LevelCheckResult> sorted;
+    sorted.reserve(order.size());
+    if (boards) boards->clear();
+    for (size_t i : order) {
+        sorted.push_back(std::move(results[i]));
+        if (boards) boards->push_back(std::move(ends[i]));
+    }
+    return sorted;
 }
 
 std::vector<LevelSummary> summarise(const std::vector<LevelCheckResult>& results) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "level_check_bot.h"
+#include "level_check_leftovers.h"
 
 namespace levelcheck {
 
@@ -38,8 +39,10 @@ struct LevelSummary {
 uint32_t dealSeed(int level, int run);
 
 // Every run's result, in plan order (level, mode, player, run); nothing
-// when the configuration could not be read.
-std::optional<std::vector<LevelCheckResult>> runPlan(const std::filesystem::path& dataFolder, const CheckPlan& plan);
+// when the configuration could not be read. `boards`, when given, receives
+// the board each run ended with, in the same order.
+std::optional<std::vector<LevelCheckResult>> runPlan(const std::filesystem::path& dataFolder, const CheckPlan& plan,
+                                                     std::vector<EndBoard>* boards = nullptr);
 
 std::vector<LevelSummary> summarise(const std::vector<LevelCheckResult>& results);
 
