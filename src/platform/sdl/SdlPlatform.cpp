@@ -110,6 +110,7 @@ WindowResult SdlPlatform::createWindow(std::string_view title, int width, int he
                                width * windowScale_, height * windowScale_, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
     if (!window_) return WindowResult::NoWindow;
     setIcon(window_);
+    waiter_.open(window_);
     SDL_SetWindowHitTest(window_, hitTest, this);
     // Sharp blocks: each picture pixel becomes whole screen pixels, whether
     // the game scales (ScaledCopy) or a renderer does.
@@ -212,7 +213,7 @@ bool SdlPlatform::pollMessage(WindowMessage& message) {
 
 void SdlPlatform::waitForMessage(uint32_t timeoutMs) {
     if (!pending_.empty()) return;
-    SDL_WaitEventTimeout(nullptr, int(timeoutMs));
+    waiter_.wait(timeoutMs, gamepads_.anyOpen());
 }
 
 void SdlPlatform::translate(const SDL_Event& event) {

@@ -8,6 +8,7 @@
 #include "platform/sdl/SdlGamepads.h"
 #include "platform/sdl/SdlLifetime.h"
 #include "platform/sdl/WindowFramebuffer.h"
+#include "platform/sdl/WindowSystemWait.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -108,6 +109,7 @@ private:
     // The usual way to the screen; the renderer and texture only exist
     // where the desktop offers no window surface.
     WindowFramebuffer framebuffer_;
+    WindowSystemWait waiter_;
     int width_ = 0;
     int height_ = 0;
     bool fullScreen_ = false;
