@@ -16,6 +16,7 @@
 #include "platform/Scaling.h"
 #include "platform/WindowIcon.h"
 #include "platform/audio/AudioDevices.h"
+#include "platform/audio/SdlAudioSession.h"
 #include "platform/sdl/RealWindowSize.h"
 #include "platform/sdl/SdlKeyMap.h"
 #include "platform/sdl/WindowFramebuffer.h"
@@ -84,7 +85,13 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
 
 }  // namespace
 
+// The sound output opens once the first frame is out (SdlAudioSession).
+SdlPlatform::SdlPlatform() { SdlAudioSession::holdDevice(); }
+
+void SdlPlatform::firstFrameShown() { SdlAudioSession::releaseDevice(); }
+
 SdlPlatform::~SdlPlatform() {
+    SdlAudioSession::endHold();
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);

@@ -31,7 +31,7 @@ namespace platform {
 // may leave a full-screen or resize request undone.
 class SdlPlatform final : public Platform {
 public:
-    SdlPlatform() = default;
+    SdlPlatform();
     ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -63,6 +63,7 @@ public:
     std::unique_ptr<WaveFallback> openWaveFallback() override;
     std::shared_ptr<MixerDevice> openMixer() override;
     std::unique_ptr<Sequencer> openSequencer() override;
+    void firstFrameShown() override;
 
     uint32_t ticks() override;
     uint64_t counterFrequency() override;
