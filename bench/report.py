@@ -215,11 +215,19 @@ def peak_rss_kb(cmd, env=None):
     return usage.ru_maxrss
 
 
+def linked_libraries(program):
+    """How many shared libraries the dynamic linker loads for program before main (ldd's list; the vDSO and the
+    linker itself are not loaded from files it looks up)."""
+    return len([line for line in run(["ldd", program]).stdout.splitlines() if "=>" in line])
+
+
 # How the instructions to the first frame divide: callgrind's inclusive cost
-# of each function named (summed when a part names several).
+# of each function named (summed when a part names several). The linking
+# part's label gets the number of libraries when the report runs.
+LINKING_PART = "process: dynamic linking of the libraries"
 STARTUP_PARTS = {
-    "process: dynamic linking of 70 libraries": [r":_dl_start \["],
-    "process: the libraries' initialisers (libmodplug's tables the most)": [r":_dl_init \["],
+    LINKING_PART: [r":_dl_start \["],
+    "process: the libraries' initialisers": [r":_dl_init \["],
     "data folder": [r"resolveDataFolder"],
     "bitmap store (the fonts are pictures in it)": [r"\?\?\?:loadBitmapStore\("],
     "audio start (ten sounds, the music player)": [r"SoundPlayer::create\(", r"GameApplication::createMusic\("],
@@ -242,7 +250,10 @@ def startup(build, tmp):
     add("start-up", "  process and libraries alone (pivolta --version): CPU", floor_cpu, "ms", None, None, "{:.1f}")
     total, parts = inclusive(cmd, tmp, STARTUP_PARTS)
     add("start-up", "headless, instructions to the first frame", total, "instr", 61e6, None)
+    libraries = linked_libraries(os.path.join(build, "pivolta"))
     for name, value in parts.items():
+        if name == LINKING_PART:
+            name = "process: dynamic linking of {} libraries".format(libraries)
         add("start-up", "  " + name, value, "instr", None, None)
     return cmd
 

@@ -118,7 +118,10 @@ bool Application::frameIsDue() {
 void Application::runFrame(uint32_t now, int elapsedMs) {
     lastFrameTime_ = now;
     // The second frame is due: the first one is on screen.
-    if (framesRun_ == 1) firstFrameShown();
+    if (framesRun_ == 1) {
+        platform_.firstFrameShown();
+        firstFrameShown();
+    }
     if (framesRun_ < 2) ++framesRun_;
     // A recording counts the frames the game is updated in: a replay runs
     // exactly those, whatever the window's focus did meanwhile.

@@ -31,10 +31,15 @@ std::optional<WavHeader> parseWavHeader(std::span<const std::uint8_t> file) {
 
 std::vector<std::uint8_t> bufferSamples(std::span<const std::uint8_t> file, const WavHeader& header) {
     const std::uint8_t silence = header.format.bitsPerSample == 8 ? 128 : 0;
-    std::vector<std::uint8_t> samples(header.dataLength, silence);
-    if (file.size() > kWavHeaderSize) {
-        const std::size_t available = std::min<std::size_t>(header.dataLength, file.size() - kWavHeaderSize);
-        std::copy_n(file.begin() + kWavHeaderSize, available, samples.begin());
-    }
+    // The samples the file holds, then silence for what a cut file lacks:
+    // each byte is written once.
+    const std::span<const std::uint8_t> held =
+        file.size() > kWavHeaderSize
+            ? file.subspan(kWavHeaderSize, std::min<std::size_t>(header.dataLength, file.size() - kWavHeaderSize))
+            : std::span<const std::uint8_t>{};
+    std::vector<std::uint8_t> samples;
+    samples.reserve(header.dataLength);
+    samples.assign(held.begin(), held.end());
+    samples.resize(header.dataLength, silence);
     return samples;
 }

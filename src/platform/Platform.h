@@ -83,6 +83,10 @@ public:
     virtual std::unique_ptr<WaveFallback> openWaveFallback() = 0;
     virtual std::shared_ptr<MixerDevice> openMixer() = 0;
     virtual std::unique_ptr<Sequencer> openSequencer() = 0;
+
+    // The first frame is on screen: the back end may now start what that
+    // frame did not need (the window's sound output).
+    virtual void firstFrameShown() {}
 };
 
 }  // namespace platform

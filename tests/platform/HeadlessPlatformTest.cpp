@@ -54,6 +54,16 @@ TEST_F(HeadlessPresent, WholePictureCopiesEverything) {
     EXPECT_EQ(platform.frame().size(), std::size_t(width * height * 3));
 }
 
+// The frame's zeros come with its memory, not from a pass over it: a window
+// made again must still start black, not show the last picture.
+TEST_F(HeadlessPresent, AWindowMadeAgainStartsBlack) {
+    platform.present(picture.data(), pitch, width, height, Rect{0, 0, 799, 599});
+    ASSERT_EQ(changedPixels(), width * height);
+    ASSERT_EQ(platform.createWindow("t", width, height), platform::WindowResult::Created);
+    EXPECT_EQ(changedPixels(), 0);
+    EXPECT_EQ(platform.frame().size(), std::size_t(width * height * 3));
+}
+
 TEST_F(HeadlessPresent, RectPartlyOutsideCopiesOnlyTheInside) {
     platform.present(picture.data(), pitch, width, height, Rect{-5, 590, 4, 700});
     EXPECT_EQ(changedPixels(), 5 * 10);

@@ -344,4 +344,24 @@ TEST_F(SdlPlatformEvents, PresentOfARectPartlyOutsideIsSafe) {
     EXPECT_EQ(sdl.presentCount(), before + 1) << "a rectangle wholly outside presents nothing";
 }
 
+// The wait between frames sleeps its whole time when nothing comes, ends at
+// once for input already queued, and loses nothing it woke for.
+TEST_F(SdlPlatformEvents, AWaitSleepsUnlessInputIsQueuedAndLosesNothing) {
+    const Uint64 idleStart = SDL_GetTicks64();
+    sdl.waitForMessage(40);
+    EXPECT_GE(SDL_GetTicks64() - idleStart, 39u) << "an idle wait is no busy loop";
+    EXPECT_TRUE(drain().empty());
+
+    pushKey(SDL_KEYDOWN, SDLK_a);
+    const Uint64 queuedStart = SDL_GetTicks64();
+    sdl.waitForMessage(2000);
+    EXPECT_LT(SDL_GetTicks64() - queuedStart, 1000u) << "queued input ends the wait";
+    auto messages = drain();
+    pushKey(SDL_KEYUP, SDLK_a);
+    for (const WindowMessage& later : drain()) messages.push_back(later);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].kind, MessageKind::KeyDown);
+    EXPECT_EQ(messages[1].kind, MessageKind::KeyUp);
+}
+
 }  // namespace

@@ -65,6 +65,12 @@ public:
 
     bool createBuffer(int id, const WaveFormat& format, std::span<const std::uint8_t> samples) override {
         if (id < 0 || id >= SdlAudioSession::kMaxEffects || !playable(format)) return false;
+        if (!open()) {
+            // Kept until the device opens; the samples are the caller's.
+            releaseBuffer(id);
+            waiting_[id] = Waiting{format, std::vector<std::uint8_t>(samples.begin(), samples.end())};
+            return true;
+        }
         ChunkPtr chunk = chunkFromSamples(format, samples);
         if (!chunk) return false;
         releaseBuffer(id);
@@ -73,21 +79,28 @@ public:
         return true;
     }
     void releaseBuffer(int id) override {
+        waiting_.erase(id);
         auto found = chunks_.find(id);
         if (found == chunks_.end()) return;
         mixer().haltChannel(SdlAudioSession::effectChannel(id));
         chunks_.erase(found);
     }
     void setVolume(int id, std::int32_t centibels) override {
-        if (chunks_.count(id)) mixer().volume(SdlAudioSession::effectChannel(id), mixVolumeFromCentibels(centibels));
+        if (open() && chunks_.count(id)) {
+            mixer().volume(SdlAudioSession::effectChannel(id), mixVolumeFromCentibels(centibels));
+        }
     }
     BufferStatus status(int id) override {
-        if (!chunks_.count(id)) return BufferStatus::Stopped;
+        if (!open() || !chunks_.count(id)) return BufferStatus::Stopped;
         return mixer().playing(SdlAudioSession::effectChannel(id)) ? BufferStatus::Playing : BufferStatus::Stopped;
     }
     // Mixer chunks live in our own memory and are never taken away.
-    bool restore(int id, std::span<const std::uint8_t>) override { return chunks_.count(id) != 0; }
+    bool restore(int id, std::span<const std::uint8_t>) override {
+        return chunks_.count(id) != 0 || waiting_.count(id) != 0;
+    }
+    // Before the device opens the sound is dropped, as on a busy channel.
     void playOnce(int id) override {
+        if (!open()) return;
         auto found = chunks_.find(id);
         if (found == chunks_.end()) return;
         const int channel = SdlAudioSession::effectChannel(id);
@@ -95,8 +108,25 @@ public:
     }
 
 private:
+    struct Waiting {
+        WaveFormat format;
+        std::vector<std::uint8_t> samples;
+    };
+
+    // Whether the device is open; the first time it is, the buffers made
+    // before become chunks.
+    bool open() {
+        if (!session_->ready()) return false;
+        if (waiting_.empty()) return true;
+        std::map<int, Waiting> waiting = std::move(waiting_);
+        waiting_.clear();
+        for (const auto& [id, buffer] : waiting) createBuffer(id, buffer.format, buffer.samples);
+        return true;
+    }
+
     std::shared_ptr<SdlAudioSession> session_;  // first member: closes after the chunks are freed
     std::map<int, ChunkPtr> chunks_;
+    std::map<int, Waiting> waiting_;
 };
 
 }  // namespace

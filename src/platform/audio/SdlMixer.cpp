@@ -31,10 +31,10 @@ public:
         std::lock_guard guard(mutex_);
         if (kind == LineKind::WaveOutput) {
             wave_ = value;
-            mixer().masterVolume(mixVolume(value));
+            session_->setMasterVolume(mixVolume(value));
         } else {
             synth_ = value;
-            mixer().volumeMusic(mixVolume(value));
+            session_->setMusicVolume(mixVolume(value));
         }
         return true;
     }

@@ -30,7 +30,7 @@ public:
 
     bool load(const std::string& fileName) override {
         unload();
-        if (soundFont_.empty()) return false;
+        if (soundFont_.empty() || !session_->ready()) return false;
         mixer().setSoundFonts(soundFont_.c_str());
         music_ = mixer().loadMus(fileName.c_str());
         return music_ != nullptr;
@@ -42,8 +42,14 @@ public:
         music_ = nullptr;
     }
     bool start() override { return music_ && mixer().playMusic(music_, 0) == 0; }
-    void pause() override { mixer().pauseMusic(); }
-    void resume() override { mixer().resumeMusic(); }
+    // Only loaded music makes the library's calls: before that the device
+    // may not be open, and there is nothing to pause.
+    void pause() override {
+        if (music_) mixer().pauseMusic();
+    }
+    void resume() override {
+        if (music_) mixer().resumeMusic();
+    }
     bool sounding() override { return music_ && mixer().playingMusic() != 0; }
     // SDL keeps an error message for every thread that ever failed a call,
     // and frees it by itself only for the threads it started. The music

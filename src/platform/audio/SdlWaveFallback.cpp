@@ -16,11 +16,14 @@ using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkFree>;
 class SdlWaveFallback : public WaveFallback {
 public:
     explicit SdlWaveFallback(std::shared_ptr<SdlAudioSession> session) : session_(std::move(session)) {}
-    ~SdlWaveFallback() override { mixer().haltChannel(SdlAudioSession::kFallbackChannel); }
+    ~SdlWaveFallback() override {
+        if (session_->isOpen()) mixer().haltChannel(SdlAudioSession::kFallbackChannel);
+    }
 
-    bool busy() override { return mixer().playing(SdlAudioSession::kFallbackChannel) != 0; }
+    bool busy() override { return session_->isOpen() && mixer().playing(SdlAudioSession::kFallbackChannel) != 0; }
+    // Before the device opens an image is dropped, as while the channel sounds.
     void playFromMemory(std::span<const std::uint8_t> image) override {
-        if (busy() || image.empty()) return;
+        if (!session_->ready() || busy() || image.empty()) return;
         current_.reset();
         SDL_RWops* stream = SDL_RWFromConstMem(image.data(), static_cast<int>(image.size()));
         if (!stream) return;

@@ -30,7 +30,8 @@ WindowResult HeadlessPlatform::createWindow(std::string_view title, int width, i
     title_ = title;
     width_ = width;
     height_ = height;
-    frame_.assign(std::size_t(width) * std::size_t(height) * 3, 0);
+    // Black until the first present, without a pass writing the zeros.
+    frame_ = FrameBytes(std::size_t(width) * std::size_t(height) * 3);
     return WindowResult::Created;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/ZeroedAllocator.h"
 #include "platform/audio/AudioDevices.h"
 
 namespace platform {
@@ -28,7 +29,8 @@ public:
 
     // What happened.
     bool saveFrame(const std::string& path) const;
-    const std::vector<uint8_t>& frame() const { return frame_; }
+    using FrameBytes = std::vector<uint8_t, ZeroedAllocator<uint8_t>>;
+    const FrameBytes& frame() const { return frame_; }
     int framePitch() const { return width_ * 3; }
     int frameWidth() const { return width_; }
     int frameHeight() const { return height_; }
@@ -90,7 +92,7 @@ private:
     uint32_t ticks_ = 0;
     WindowResult windowFailure_ = WindowResult::Created;
     std::deque<WindowMessage> queue_;
-    std::vector<uint8_t> frame_;
+    FrameBytes frame_;
     int width_ = 0;
     int height_ = 0;
     int windowX_ = 0;

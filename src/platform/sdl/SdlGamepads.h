@@ -24,6 +24,7 @@ public:
     // Starts SDL's controller subsystem; without it the game simply has no
     // pads (pads already connected arrive as device-added events).
     void start();
+    bool anyOpen() const { return !open_.empty(); }
     // Answers whether the event was a controller's; its messages are
     // appended to out.
     bool translate(const SDL_Event& event, std::deque<WindowMessage>& out);

@@ -16,6 +16,7 @@
 #include "platform/Scaling.h"
 #include "platform/WindowIcon.h"
 #include "platform/audio/AudioDevices.h"
+#include "platform/audio/SdlAudioSession.h"
 #include "platform/sdl/RealWindowSize.h"
 #include "platform/sdl/SdlKeyMap.h"
 #include "platform/sdl/WindowFramebuffer.h"
@@ -84,7 +85,13 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
 
 }  // namespace
 
+// The sound output opens once the first frame is out (SdlAudioSession).
+SdlPlatform::SdlPlatform() { SdlAudioSession::holdDevice(); }
+
+void SdlPlatform::firstFrameShown() { SdlAudioSession::releaseDevice(); }
+
 SdlPlatform::~SdlPlatform() {
+    SdlAudioSession::endHold();
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -110,6 +117,7 @@ WindowResult SdlPlatform::createWindow(std::string_view title, int width, int he
                                width * windowScale_, height * windowScale_, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
     if (!window_) return WindowResult::NoWindow;
     setIcon(window_);
+    waiter_.open(window_);
     SDL_SetWindowHitTest(window_, hitTest, this);
     // Sharp blocks: each picture pixel becomes whole screen pixels, whether
     // the game scales (ScaledCopy) or a renderer does.
@@ -212,7 +220,7 @@ bool SdlPlatform::pollMessage(WindowMessage& message) {
 
 void SdlPlatform::waitForMessage(uint32_t timeoutMs) {
     if (!pending_.empty()) return;
-    SDL_WaitEventTimeout(nullptr, int(timeoutMs));
+    waiter_.wait(timeoutMs, gamepads_.anyOpen());
 }
 
 void SdlPlatform::translate(const SDL_Event& event) {

@@ -8,6 +8,7 @@
 #include "platform/sdl/SdlGamepads.h"
 #include "platform/sdl/SdlLifetime.h"
 #include "platform/sdl/WindowFramebuffer.h"
+#include "platform/sdl/WindowSystemWait.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -30,7 +31,7 @@ namespace platform {
 // may leave a full-screen or resize request undone.
 class SdlPlatform final : public Platform {
 public:
-    SdlPlatform() = default;
+    SdlPlatform();
     ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -62,6 +63,7 @@ public:
     std::unique_ptr<WaveFallback> openWaveFallback() override;
     std::shared_ptr<MixerDevice> openMixer() override;
     std::unique_ptr<Sequencer> openSequencer() override;
+    void firstFrameShown() override;
 
     uint32_t ticks() override;
     uint64_t counterFrequency() override;
@@ -108,6 +110,7 @@ private:
     // The usual way to the screen; the renderer and texture only exist
     // where the desktop offers no window surface.
     WindowFramebuffer framebuffer_;
+    WindowSystemWait waiter_;
     int width_ = 0;
     int height_ = 0;
     bool fullScreen_ = false;

@@ -14,6 +14,7 @@
 #include "audio/MusicPlayer.h"
 #include "audio/SoundPlayer.h"
 #include "platform/audio/AudioDevices.h"
+#include "platform/audio/SdlAudioSession.h"
 
 namespace {
 
@@ -78,6 +79,62 @@ TEST_F(DiskOutputTest, EffectOneSounds) {
     const auto values = samples();
     ASSERT_FALSE(values.empty());
     EXPECT_GT(peak(values), 8000);
+}
+
+// The window holds its output back until the first frame is out: a sound
+// asked for meanwhile is dropped, as on a busy channel, and the buffers and
+// volume set meanwhile are there once the device opens.
+TEST_F(DiskOutputTest, AHeldDeviceOpensOnReleaseAndDropsOnlyTheSoundsBefore) {
+    folder.write("wav/1.wav", makeWav(sineSamples(0.3, 660, 0.5)));
+    SdlAudioSession::holdDevice();
+    {
+        auto player = SoundPlayer::create(10, sdlOutput(true), folder.path());
+        ASSERT_TRUE(player->directSound());
+        ASSERT_TRUE(player->hasBuffer(1));
+        player->setVolumeLevel(2);
+        player->play(1);
+        EXPECT_FALSE(std::filesystem::exists(output)) << "no device is opened while held";
+        SdlAudioSession::releaseDevice();
+        EXPECT_TRUE(std::filesystem::exists(output)) << "the release opens the device at once";
+        std::this_thread::sleep_for(600ms);
+        player->play(1);
+        std::this_thread::sleep_for(600ms);
+    }
+    const auto values = samples();
+    const std::size_t halfSecond = kFrameRate;  // stereo values
+    ASSERT_GT(values.size(), halfSecond);
+    EXPECT_LT(peak(values, halfSecond), 100) << "the sound asked for before the device opened was dropped";
+    EXPECT_GT(peak(values), 8000) << "the buffer made while held plays at the volume set while held";
+}
+
+// A window closed before its first frame never opens its output: every
+// device made meanwhile is used and goes without reaching the library.
+TEST_F(DiskOutputTest, DevicesOfADeviceNeverOpenedComeAndGoInSilence) {
+    SdlAudioSession::holdDevice();
+    {
+        auto effects = openSdlEffectDevice();
+        auto fallback = openSdlWaveFallback();
+        auto lines = openSdlMixer();
+        auto sequencer = openSdlSequencer({kDebianSoundFont});
+        ASSERT_TRUE(effects && fallback && lines && sequencer);
+        const WaveFormat format{kWaveFormatPcm, 1, 22050, 44100, 2, 16};
+        const auto samples = sineSamples(0.1, 440, 0.5);
+        EXPECT_TRUE(effects->createBuffer(1, format, samples));
+        effects->setVolume(1, 0);
+        effects->playOnce(1);
+        EXPECT_EQ(effects->status(1), BufferStatus::Stopped);
+        EXPECT_TRUE(effects->restore(1, samples));
+        EXPECT_FALSE(fallback->busy());
+        fallback->playFromMemory(makeWav(samples));
+        EXPECT_TRUE(lines->writeVolume(LineKind::WaveOutput, 1000));
+        EXPECT_EQ(lines->readVolume(LineKind::WaveOutput), 1000u);
+        // Music waits for the device like everything else: nothing loads yet.
+        folder.write("Midi/0.mid", smallMidiFile());
+        const std::string open = "open " + (folder.path() / "Midi/0.mid").string() + " type sequencer alias m";
+        EXPECT_EQ(sequencer->sendString(open, nullptr), mci::kErrCannotLoadDriver);
+    }
+    SdlAudioSession::endHold();
+    EXPECT_FALSE(std::filesystem::exists(output));
 }
 
 TEST_F(DiskOutputTest, FallbackPlaysAnOverlongLengthButNotADamagedHeader) {
