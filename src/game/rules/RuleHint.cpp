@@ -8,13 +8,39 @@ enum : int { Top = 0, Right = 1, Bottom = 2, Left = 3 };
 constexpr int kRowStep[4] = {-1, 0, 1, 0};
 constexpr int kColumnStep[4] = {0, 1, 0, -1};
 
+// The longest run going round the cell for each set of positions holding the
+// colour (bit p for position p): the hint asks this for every neighbour of
+// every cell, and the robots ask the hint on every board they try.
+constexpr auto kRunOfMask = [] {
+    struct Table {
+        int8_t run[16];
+    } table{};
+    for (int mask = 0; mask < 16; ++mask) {
+        int longest = 0;
+        for (int start = 0; start < kRulePositions; ++start) {
+            int run = 0;
+            while (run < kRulePositions && (mask >> ((start + run) % kRulePositions) & 1)) ++run;
+            if (run > longest) longest = run;
+        }
+        table.run[mask] = int8_t(longest);
+    }
+    return table;
+}();
+
+int runOfColour(const RuleCell& cell, int colour) {
+    if (!cell.active) return colour == 0 ? kRulePositions : 0;
+    int mask = 0;
+    for (int p = 0; p < kRulePositions; ++p) mask |= int(cell.colour[p] == colour) << p;
+    return kRunOfMask.run[mask];
+}
+
 // Runs of 4 count as nothing: a neighbour made wholly of one colour (or an
 // empty cell, or a hole, for colour 0) cannot join the cell's run.
 void neighbourRuns(const RuleBoard& board, int row, int column, int colour, int runs[4]) {
     for (int d = 0; d < 4; ++d) {
         const int r = row + kRowStep[d];
         const int c = column + kColumnStep[d];
-        runs[d] = board.isPlayed(r, c) ? longestRun(board.at(r, c), colour) % 4 : 0;
+        runs[d] = board.isPlayed(r, c) ? runOfColour(board.at(r, c), colour) % 4 : 0;
     }
 }
 
@@ -46,14 +72,16 @@ bool emptyRunPromises(int own, const int runs[4]) {
 
 // A cell holding two opposite empty triangles, turned over a cell with room
 // below, lets its colours drop into a new pattern.
-bool dropShapePromises(const RuleBoard& board, int row, int column) {
-    if (!board.isPlayed(row + 1, column)) return false;
-    const RuleCell& cell = board.at(row, column);
+bool dropShapeOf(const RuleCell& cell) {
     const bool verticalEmpty = cell.colour[Top] == 0 && cell.colour[Bottom] == 0;
     const bool sidesEmpty = cell.colour[Right] == 0 && cell.colour[Left] == 0;
-    const bool shape = (verticalEmpty && cell.colour[Right] != 0 && cell.colour[Left] != 0) ||
-                       (sidesEmpty && cell.colour[Top] != 0 && cell.colour[Bottom] != 0);
-    return shape && longestRun(board.at(row + 1, column), 0) % 4 >= 2;
+    return (verticalEmpty && cell.colour[Right] != 0 && cell.colour[Left] != 0) ||
+           (sidesEmpty && cell.colour[Top] != 0 && cell.colour[Bottom] != 0);
+}
+
+bool dropShapePromises(const RuleBoard& board, int row, int column) {
+    if (!board.isPlayed(row + 1, column)) return false;
+    return dropShapeOf(board.at(row, column)) && runOfColour(board.at(row + 1, column), 0) % 4 >= 2;
 }
 
 bool hasActiveCell(const RuleBoard& board) {
@@ -63,52 +91,106 @@ bool hasActiveCell(const RuleBoard& board) {
     return false;
 }
 
-// The longest run going round the cell for each set of positions holding the
-// colour (bit p for position p): the hint asks this for every neighbour of
-// every cell, and the robots ask the hint on every board they try.
-constexpr auto kRunOfMask = [] {
-    struct Table {
-        int8_t run[16];
-    } table{};
-    for (int mask = 0; mask < 16; ++mask) {
-        int longest = 0;
-        for (int start = 0; start < kRulePositions; ++start) {
-            int run = 0;
-            while (run < kRulePositions && (mask >> ((start + run) % kRulePositions) & 1)) ++run;
-            if (run > longest) longest = run;
-        }
-        table.run[mask] = int8_t(longest);
-    }
-    return table;
-}();
-
-}  // namespace
-
-int longestRun(const RuleCell& cell, int colour) {
-    if (!cell.active) return colour == 0 ? kRulePositions : 0;
-    int mask = 0;
-    for (int p = 0; p < kRulePositions; ++p) mask |= int(cell.colour[p] == colour) << p;
-    return kRunOfMask.run[mask];
-}
-
-bool isPromising(const RuleBoard& board, int row, int column, int position) {
-    const RuleCell& cell = board.at(row, column);
-    const int colour = cell.colour[position];
-    const int own = longestRun(cell, colour);
-    int runs[4];
-    neighbourRuns(board, row, column, colour, runs);
-    if (colour != 0 ? colouredRunPromises(own, runs) : emptyRunPromises(own, runs)) return true;
-    return dropShapePromises(board, row, column);
-}
-
-bool isPromisingCell(const RuleBoard& board, int row, int column) {
-    if (RuleBoard::isEmpty(board.at(row, column))) return false;
-    for (int p = 0; p < kRulePositions; ++p)
-        if (isPromising(board, row, column, p)) return true;
+// Whether an earlier position of the cell holds the same colour.
+bool seenBefore(const RuleCell& cell, int position) {
+    for (int q = 0; q < position; ++q)
+        if (cell.colour[q] == cell.colour[position]) return true;
     return false;
 }
 
+bool colourPromises(const RuleBoard& board, int row, int column, int colour) {
+    const int own = runOfColour(board.at(row, column), colour);
+    int runs[4];
+    neighbourRuns(board, row, column, colour, runs);
+    return colour != 0 ? colouredRunPromises(own, runs) : emptyRunPromises(own, runs);
+}
+
+// Every cell's positions of every colour, gathered once for a scan of the
+// whole board: cell by cell, each neighbour's runs would be counted again for
+// each cell and colour asking, and the robots scan every board they try. A
+// cell keeps the positions of colour k in bits 4k..4k+3; a hole and the ring
+// round the board keep none, so their runs are 0 in every colour, as the
+// neighbours count a hole's run of 4 empties. A cell's own run of 4 promises
+// nothing, as one of 0, so runs are read modulo 4 throughout.
+class RunTable {
+public:
+    static constexpr int kColours = 8;
+
+    // False when a colour lies outside the table: the cell-by-cell test
+    // answers for such a board.
+    bool fill(const RuleBoard& board) {
+        for (int r = 0; r < board.size; ++r)
+            for (int c = 0; c < board.size; ++c)
+                if (!positionsOf(board.at(r, c), masks_[r + 1][c + 1])) return false;
+        return true;
+    }
+
+    bool promising(const RuleBoard& board, int row, int column) const {
+        const RuleCell& cell = board.at(row, column);
+        if (RuleBoard::isEmpty(cell)) return false;
+        for (int p = 0; p < kRulePositions; ++p)
+            if (!seenBefore(cell, p) && colourPromises(row, column, cell.colour[p])) return true;
+        return dropShape(board, row, column);
+    }
+
+private:
+    static bool positionsOf(const RuleCell& cell, uint32_t& masks) {
+        masks = 0;
+        if (!cell.active) return true;
+        for (int p = 0; p < kRulePositions; ++p) {
+            const int colour = cell.colour[p];
+            if (colour < 0 || colour >= kColours) return false;
+            masks |= 1u << (colour * 4 + p);
+        }
+        return true;
+    }
+
+    int runAt(int row, int column, int colour) const {
+        return kRunOfMask.run[masks_[row + 1][column + 1] >> (colour * 4) & 15] % 4;
+    }
+
+    bool colourPromises(int row, int column, int colour) const {
+        const int runs[4] = {runAt(row - 1, column, colour), runAt(row, column + 1, colour),
+                             runAt(row + 1, column, colour), runAt(row, column - 1, colour)};
+        const int own = runAt(row, column, colour);
+        return colour != 0 ? colouredRunPromises(own, runs) : emptyRunPromises(own, runs);
+    }
+
+    bool dropShape(const RuleBoard& board, int row, int column) const {
+        if (!board.isPlayed(row + 1, column)) return false;
+        return dropShapeOf(board.at(row, column)) && runAt(row + 1, column, 0) >= 2;
+    }
+
+    uint32_t masks_[RuleBoard::kMaxSide + 2][RuleBoard::kMaxSide + 2] = {};
+};
+
+}  // namespace
+
+int longestRun(const RuleCell& cell, int colour) { return runOfColour(cell, colour); }
+
+bool isPromising(const RuleBoard& board, int row, int column, int position) {
+    const RuleCell& cell = board.at(row, column);
+    return colourPromises(board, row, column, cell.colour[position]) || dropShapePromises(board, row, column);
+}
+
+// The drop shape does not depend on the position asked about, and positions
+// of one colour promise alike: each is tested once.
+bool isPromisingCell(const RuleBoard& board, int row, int column) {
+    const RuleCell& cell = board.at(row, column);
+    if (RuleBoard::isEmpty(cell)) return false;
+    for (int p = 0; p < kRulePositions; ++p)
+        if (!seenBefore(cell, p) && colourPromises(board, row, column, cell.colour[p])) return true;
+    return dropShapePromises(board, row, column);
+}
+
 std::optional<RuleCellIndex> firstPromisingFrom(const RuleBoard& board, int row, int column) {
+    RunTable table;
+    if (table.fill(board)) {
+        for (int r = row; r < board.size; ++r)
+            for (int c = (r == row ? column : 0); c < board.size; ++c)
+                if (table.promising(board, r, c)) return RuleCellIndex{r, c};
+        return std::nullopt;
+    }
     for (int r = row; r < board.size; ++r)
         for (int c = (r == row ? column : 0); c < board.size; ++c)
             if (isPromisingCell(board, r, c)) return RuleCellIndex{r, c};
