@@ -112,7 +112,7 @@ TEST(RuleBoardTest, RemovalPeelsLayersAndCountsThem) {
 }
 
 // The board-wide scan for a promising cell (what decides whether a board has
-// a move) counts every cell's runs once in a table; it must answer exactly as
+// a move) counts every cell's runs once in a table, row by row as needed; it must answer exactly as
 // asking each cell position by position does, from every start, on boards of
 // each size with holes, empties, the drop shape and colours the table cannot
 // hold.
@@ -155,10 +155,12 @@ TEST(RuleBoardTest, WholeBoardScanAgreesWithTheCellByCellTest) {
                 }
             if (k.oddColour != 0) board.at(random.below(k.size), random.below(k.size)).colour[random.below(4)] = k.oddColour;
             std::optional<RuleCellIndex> first;
+            PromisingCells backwards(board);  // rows gathered from the bottom up
             for (int r = k.size - 1; r >= 0; --r)
                 for (int c = k.size - 1; c >= 0; --c) {
                     const bool expected = promisingByPosition(board, r, c);
                     ASSERT_EQ(isPromisingCell(board, r, c), expected) << "size " << k.size << " cell " << r << "," << c;
+                    ASSERT_EQ(backwards.at(r, c), expected) << "size " << k.size << " cell " << r << "," << c;
                     if (expected) first = RuleCellIndex{r, c};
                     const auto found = firstPromisingFrom(board, r, c);
                     ASSERT_EQ(found.has_value(), first.has_value()) << "size " << k.size << " from " << r << "," << c;

@@ -44,31 +44,48 @@ void neighbourRuns(const RuleBoard& board, int row, int column, int colour, int 
     }
 }
 
-bool anyAtLeast(const int runs[4], int least) {
+constexpr bool anyAtLeast(const int runs[4], int least) {
     for (int d = 0; d < 4; ++d)
         if (runs[d] >= least) return true;
     return false;
 }
 
-bool cornerPairAtLeastOne(const int runs[4]) {
+constexpr bool cornerPairAtLeastOne(const int runs[4]) {
     for (int d = 0; d < 4; ++d)
         if (runs[d] >= 1 && runs[(d + 1) % 4] >= 1) return true;
     return false;
 }
 
-bool colouredRunPromises(int own, const int runs[4]) {
+constexpr bool colouredRunPromises(int own, const int runs[4]) {
     if (own == 3 && anyAtLeast(runs, 1)) return true;
     if (own == 2 && (anyAtLeast(runs, 2) || cornerPairAtLeastOne(runs))) return true;
     return own == 1 && anyAtLeast(runs, 3);
 }
 
 // Empty positions only fill from above or below.
-bool emptyRunPromises(int own, const int runs[4]) {
+constexpr bool emptyRunPromises(int own, const int runs[4]) {
     const int vertical = runs[Up] > runs[Down] ? runs[Up] : runs[Down];
     if (own == 3 && vertical >= 1) return true;
     if (own == 2 && vertical >= 2) return true;
     return own == 1 && vertical == 3;
 }
+
+// Every answer of the two tests above, for a cell's own run (bits 0-1) and
+// its neighbours' above, right, below and left (two bits each, in that
+// order), all modulo 4: a scan of the whole board asks it for every colour of
+// every cell it passes.
+constexpr auto kPromiseOfRuns = [] {
+    struct Table {
+        bool promises[2][1024];  // [coloured][runs]
+    } table{};
+    for (int key = 0; key < 1024; ++key) {
+        const int own = key & 3;
+        const int runs[4] = {key >> 2 & 3, key >> 4 & 3, key >> 6 & 3, key >> 8 & 3};
+        table.promises[0][key] = emptyRunPromises(own, runs);
+        table.promises[1][key] = colouredRunPromises(own, runs);
+    }
+    return table;
+}();
 
 // A cell holding two opposite empty triangles, turned over a cell with room
 // below, lets its colours drop into a new pattern.
@@ -105,65 +122,6 @@ bool colourPromises(const RuleBoard& board, int row, int column, int colour) {
     return colour != 0 ? colouredRunPromises(own, runs) : emptyRunPromises(own, runs);
 }
 
-// Every cell's positions of every colour, gathered once for a scan of the
-// whole board: cell by cell, each neighbour's runs would be counted again for
-// each cell and colour asking, and the robots scan every board they try. A
-// cell keeps the positions of colour k in bits 4k..4k+3; a hole and the ring
-// round the board keep none, so their runs are 0 in every colour, as the
-// neighbours count a hole's run of 4 empties. A cell's own run of 4 promises
-// nothing, as one of 0, so runs are read modulo 4 throughout.
-class RunTable {
-public:
-    static constexpr int kColours = 8;
-
-    // False when a colour lies outside the table: the cell-by-cell test
-    // answers for such a board.
-    bool fill(const RuleBoard& board) {
-        for (int r = 0; r < board.size; ++r)
-            for (int c = 0; c < board.size; ++c)
-                if (!positionsOf(board.at(r, c), masks_[r + 1][c + 1])) return false;
-        return true;
-    }
-
-    bool promising(const RuleBoard& board, int row, int column) const {
-        const RuleCell& cell = board.at(row, column);
-        if (RuleBoard::isEmpty(cell)) return false;
-        for (int p = 0; p < kRulePositions; ++p)
-            if (!seenBefore(cell, p) && colourPromises(row, column, cell.colour[p])) return true;
-        return dropShape(board, row, column);
-    }
-
-private:
-    static bool positionsOf(const RuleCell& cell, uint32_t& masks) {
-        masks = 0;
-        if (!cell.active) return true;
-        for (int p = 0; p < kRulePositions; ++p) {
-            const int colour = cell.colour[p];
-            if (colour < 0 || colour >= kColours) return false;
-            masks |= 1u << (colour * 4 + p);
-        }
-        return true;
-    }
-
-    int runAt(int row, int column, int colour) const {
-        return kRunOfMask.run[masks_[row + 1][column + 1] >> (colour * 4) & 15] % 4;
-    }
-
-    bool colourPromises(int row, int column, int colour) const {
-        const int runs[4] = {runAt(row - 1, column, colour), runAt(row, column + 1, colour),
-                             runAt(row + 1, column, colour), runAt(row, column - 1, colour)};
-        const int own = runAt(row, column, colour);
-        return colour != 0 ? colouredRunPromises(own, runs) : emptyRunPromises(own, runs);
-    }
-
-    bool dropShape(const RuleBoard& board, int row, int column) const {
-        if (!board.isPlayed(row + 1, column)) return false;
-        return dropShapeOf(board.at(row, column)) && runAt(row + 1, column, 0) >= 2;
-    }
-
-    uint32_t masks_[RuleBoard::kMaxSide + 2][RuleBoard::kMaxSide + 2] = {};
-};
-
 }  // namespace
 
 int longestRun(const RuleCell& cell, int colour) { return runOfColour(cell, colour); }
@@ -183,17 +141,60 @@ bool isPromisingCell(const RuleBoard& board, int row, int column) {
     return dropShapePromises(board, row, column);
 }
 
-std::optional<RuleCellIndex> firstPromisingFrom(const RuleBoard& board, int row, int column) {
-    RunTable table;
-    if (table.fill(board)) {
-        for (int r = row; r < board.size; ++r)
-            for (int c = (r == row ? column : 0); c < board.size; ++c)
-                if (table.promising(board, r, c)) return RuleCellIndex{r, c};
-        return std::nullopt;
+// A hole and the ring round the board keep no positions, so their runs are
+// 0 in every colour, as the neighbours count a hole's run of 4 empties. A
+// cell's own run of 4 promises nothing, as one of 0, so runs are read modulo
+// 4 throughout.
+void PromisingCells::gatherRow(int row) {
+    gathered_[row] = true;
+    for (int c = 0; c < board_.size; ++c) {
+        const RuleCell& cell = board_.at(row, c);
+        uint32_t masks = 0;
+        if (cell.active)
+            for (int p = 0; p < kRulePositions; ++p) {
+                const int colour = cell.colour[p];
+                if (colour < 0 || colour >= kColours) {
+                    inTable_ = false;
+                    return;
+                }
+                masks |= 1u << (colour * 4 + p);
+            }
+        masks_[row + 1][c + 1] = masks;
     }
+}
+
+int PromisingCells::runAt(int row, int column, int colour) const {
+    return kRunOfMask.run[masks_[row + 1][column + 1] >> (colour * 4) & 15] & 3;
+}
+
+bool PromisingCells::colourPromises(int row, int column, int colour) const {
+    const int runs = runAt(row, column, colour) | runAt(row - 1, column, colour) << 2 |
+                     runAt(row, column + 1, colour) << 4 | runAt(row + 1, column, colour) << 6 |
+                     runAt(row, column - 1, colour) << 8;
+    return kPromiseOfRuns.promises[colour != 0][runs];
+}
+
+bool PromisingCells::dropShape(int row, int column) const {
+    if (!board_.isPlayed(row + 1, column)) return false;
+    return dropShapeOf(board_.at(row, column)) && runAt(row + 1, column, 0) >= 2;
+}
+
+bool PromisingCells::at(int row, int column) {
+    for (int r = row - 1; r <= row + 1 && inTable_; ++r)
+        if (board_.isPlayed(r, 0) && !gathered_[r]) gatherRow(r);
+    if (!inTable_) return isPromisingCell(board_, row, column);
+    const RuleCell& cell = board_.at(row, column);
+    if (RuleBoard::isEmpty(cell)) return false;
+    for (int p = 0; p < kRulePositions; ++p)
+        if (!seenBefore(cell, p) && colourPromises(row, column, cell.colour[p])) return true;
+    return dropShape(row, column);
+}
+
+std::optional<RuleCellIndex> firstPromisingFrom(const RuleBoard& board, int row, int column) {
+    PromisingCells promising(board);
     for (int r = row; r < board.size; ++r)
         for (int c = (r == row ? column : 0); c < board.size; ++c)
-            if (isPromisingCell(board, r, c)) return RuleCellIndex{r, c};
+            if (promising.at(r, c)) return RuleCellIndex{r, c};
     return std::nullopt;
 }
 
