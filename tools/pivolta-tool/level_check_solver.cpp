@@ -79,9 +79,10 @@ private:
         // turning one cell back and forth.
         value += kTouching * layeredTouches(board) + random_.below(100) / 100.0;
         // Promising cells near layers are where the next match comes from.
+        PromisingCells promising(board);
         for (const RuleCellIndex& at : layered_) {
             const int layers = layersOf(board.at(at.row, at.column));
-            if (layers > 0 && isPromisingCell(board, at.row, at.column)) value += kPromising * layers;
+            if (layers > 0 && promising.at(at.row, at.column)) value += kPromising * layers;
         }
         return value;
     }

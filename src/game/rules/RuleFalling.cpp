@@ -18,7 +18,10 @@ public:
         for (int c = 0; c < board_.size; ++c) {
             int first = -1;
             for (int r = board_.size - 1; r >= 1; --r) {
-                if (!board_.at(r, c).active) continue;
+                // Neither move fills a cell whose top is taken: the look up
+                // the column for what could fall is spared.
+                const RuleCell& to = board_.at(r, c);
+                if (!to.active || filled(to, Top)) continue;
                 int source = r - 1;
                 while (source >= 0 && RuleBoard::isEmpty(board_.at(source, c))) --source;
                 if (source < 0) continue;

@@ -150,15 +150,16 @@ void PromisingCells::gatherRow(int row) {
     for (int c = 0; c < board_.size; ++c) {
         const RuleCell& cell = board_.at(row, c);
         uint32_t masks = 0;
-        if (cell.active)
-            for (int p = 0; p < kRulePositions; ++p) {
-                const int colour = cell.colour[p];
-                if (colour < 0 || colour >= kColours) {
-                    inTable_ = false;
-                    return;
-                }
-                masks |= 1u << (colour * 4 + p);
+        if (cell.active) {
+            // Read unsigned, a negative colour lies outside the table too.
+            const unsigned c0 = uint8_t(cell.colour[0]), c1 = uint8_t(cell.colour[1]);
+            const unsigned c2 = uint8_t(cell.colour[2]), c3 = uint8_t(cell.colour[3]);
+            if ((c0 | c1 | c2 | c3) >= unsigned(kColours)) {
+                inTable_ = false;
+                return;
             }
+            masks = 1u << (c0 * 4) | 2u << (c1 * 4) | 4u << (c2 * 4) | 8u << (c3 * 4);
+        }
         masks_[row + 1][c + 1] = masks;
     }
 }
