@@ -176,6 +176,32 @@ TEST(RuleBoardTest, WholeBoardScanAgreesWithTheCellByCellTest) {
     EXPECT_GT(boardsWithout, 100) << "the deals must also give boards without a move";
 }
 
+// A search over a rectangle tries many small fills; each one too small to
+// match must take back its marks before the next, so that only the last
+// fill's marks remain, whatever removals happened between.
+TEST(RuleBoardTest, ASearchLeavesOnlyTheLastFillMarked) {
+    Random deal(99);
+    for (int round = 0; round < 40; ++round) {
+        RuleBoard board;
+        board.size = 6;
+        board.colours.reset(4);
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 6; ++c) {
+                board.at(r, c).active = 1;
+                for (int p = 0; p < 4; ++p) board.at(r, c).colour[p] = int8_t(1 + deal.below(4));
+            }
+        board.checkArea.widen(0, 0);
+        board.checkArea.widen(5, 5);
+        Random random(round);
+        const MatchReport report = removeMatches(board, random);
+        int marked = 0;
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 6; ++c)
+                for (uint8_t m : board.at(r, c).mark) marked += m != 0;
+        EXPECT_EQ(marked, report.lastFill < 4 ? report.lastFill : 0) << "round " << round;
+    }
+}
+
 // The rules are shared with tools that know nothing of pictures or sound.
 TEST(RuleBoardTest, RulesIncludeNothingOfDrawingOrSound) {
     const std::filesystem::path folder = std::filesystem::path(PIVOLTA_SOURCE_DIR) / "src/game/rules";

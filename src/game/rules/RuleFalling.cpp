@@ -168,7 +168,8 @@ private:
     void redrawNewColours(int r) {
         for (int c = 0; c < board_.size; ++c) {
             RuleCell& cell = board_.at(r, c);
-            if (!cell.active) continue;
+            // Most cells of a refilled board got nothing new.
+            if (!cell.active || !(cell.mark[0] | cell.mark[1] | cell.mark[2] | cell.mark[3])) continue;
             int newCount = 0;
             for (uint8_t m : cell.mark) newCount += m != 0;
             if (newCount == 0) continue;

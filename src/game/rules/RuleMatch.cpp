@@ -88,6 +88,9 @@ struct Removal {
             // Read afresh: an earlier group of this search may have emptied it.
             const int colour = board.at(row, column).colour[p];
             if (colour == 0) continue;
+            // A triangle of the last fill, which was too small to match and
+            // is all the board has marked, would only fill that group again.
+            if (marksCleared && unmatched && board.at(row, column).mark[p]) continue;
             // Every fill starts on an unmarked board. The refill's marks are
             // wiped once; after that the fill before, when too small to
             // match, takes back only its own marks (a removed group leaves
