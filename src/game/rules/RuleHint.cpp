@@ -141,54 +141,41 @@ bool isPromisingCell(const RuleBoard& board, int row, int column) {
     return dropShapePromises(board, row, column);
 }
 
-// A hole and the ring round the board keep no positions, so their runs are
-// 0 in every colour, as the neighbours count a hole's run of 4 empties. A
-// cell's own run of 4 promises nothing, as one of 0, so runs are read modulo
-// 4 throughout.
-void PromisingCells::gatherRow(int row) {
-    gathered_[row] = true;
-    for (int c = 0; c < board_.size; ++c) {
-        const RuleCell& cell = board_.at(row, c);
-        uint32_t masks = 0;
-        if (cell.active) {
-            // Read unsigned, a negative colour lies outside the table too.
-            const unsigned c0 = uint8_t(cell.colour[0]), c1 = uint8_t(cell.colour[1]);
-            const unsigned c2 = uint8_t(cell.colour[2]), c3 = uint8_t(cell.colour[3]);
-            if ((c0 | c1 | c2 | c3) >= unsigned(kColours)) {
-                inTable_ = false;
-                return;
-            }
-            masks = 1u << (c0 * 4) | 2u << (c1 * 4) | 4u << (c2 * 4) | 8u << (c3 * 4);
-        }
-        masks_[row + 1][c + 1] = masks;
-    }
-}
-
-int PromisingCells::runAt(int row, int column, int colour) const {
-    return kRunOfMask.run[masks_[row + 1][column + 1] >> (colour * 4) & 15] & 3;
-}
-
-bool PromisingCells::colourPromises(int row, int column, int colour) const {
-    const int runs = runAt(row, column, colour) | runAt(row - 1, column, colour) << 2 |
-                     runAt(row, column + 1, colour) << 4 | runAt(row + 1, column, colour) << 6 |
-                     runAt(row, column - 1, colour) << 8;
-    return kPromiseOfRuns.promises[colour != 0][runs];
-}
-
-bool PromisingCells::dropShape(int row, int column) const {
-    if (!board_.isPlayed(row + 1, column)) return false;
-    return dropShapeOf(board_.at(row, column)) && runAt(row + 1, column, 0) >= 2;
+// A hole and a cell off the board keep no positions, so their runs are 0 in
+// every colour, as the neighbours count a hole's run of 4 empties. A cell's
+// own run of 4 promises nothing, as one of 0, so runs are read modulo 4
+// throughout.
+uint32_t PromisingCells::masksAt(int row, int column) {
+    if (!board_.isPlayed(row, column)) return 0;
+    uint32_t& masks = masks_[row][column];
+    if (masks & kGathered) return masks;
+    masks = kGathered;
+    const RuleCell& cell = board_.at(row, column);
+    if (!cell.active) return masks;
+    // Read unsigned, a negative colour lies outside the table too.
+    const unsigned c0 = uint8_t(cell.colour[0]), c1 = uint8_t(cell.colour[1]);
+    const unsigned c2 = uint8_t(cell.colour[2]), c3 = uint8_t(cell.colour[3]);
+    if ((c0 | c1 | c2 | c3) >= unsigned(kColours)) inTable_ = false;
+    else masks |= 1u << (c0 * 4) | 2u << (c1 * 4) | 4u << (c2 * 4) | 8u << (c3 * 4);
+    return masks;
 }
 
 bool PromisingCells::at(int row, int column) {
-    for (int r = row - 1; r <= row + 1 && inTable_; ++r)
-        if (board_.isPlayed(r, 0) && !gathered_[r]) gatherRow(r);
+    // Own, above, right, below, left: the order the promise table reads.
+    const uint32_t masks[5] = {masksAt(row, column), masksAt(row - 1, column), masksAt(row, column + 1),
+                               masksAt(row + 1, column), masksAt(row, column - 1)};
     if (!inTable_) return isPromisingCell(board_, row, column);
     const RuleCell& cell = board_.at(row, column);
     if (RuleBoard::isEmpty(cell)) return false;
-    for (int p = 0; p < kRulePositions; ++p)
-        if (!seenBefore(cell, p) && colourPromises(row, column, cell.colour[p])) return true;
-    return dropShape(row, column);
+    const auto runOf = [&](int k, int colour) { return kRunOfMask.run[masks[k] >> (colour * 4) & 15] & 3; };
+    for (int p = 0; p < kRulePositions; ++p) {
+        if (seenBefore(cell, p)) continue;
+        const int colour = cell.colour[p];
+        const int runs = runOf(0, colour) | runOf(1, colour) << 2 | runOf(2, colour) << 4 | runOf(3, colour) << 6 |
+                         runOf(4, colour) << 8;
+        if (kPromiseOfRuns.promises[colour != 0][runs]) return true;
+    }
+    return board_.isPlayed(row + 1, column) && dropShapeOf(cell) && runOf(3, 0) >= 2;
 }
 
 std::optional<RuleCellIndex> firstPromisingFrom(const RuleBoard& board, int row, int column) {

@@ -25,27 +25,24 @@ bool isPromising(const RuleBoard& board, int row, int column, int position);
 bool isPromisingCell(const RuleBoard& board, int row, int column);
 
 // isPromisingCell for the cells of one board, as a scan of the board asks it:
-// each cell's colour positions are gathered once, when a row first needs
-// them, where cell by cell each neighbour's runs would be counted again from
-// its colours for every cell and colour asking. The board must outlive the answers and not change meanwhile.
+// each cell's colour positions are gathered once, when a cell or a neighbour
+// is first asked about, where cell by cell each neighbour's runs would be
+// counted again from its colours for every cell and colour asking. The board
+// must outlive the answers and not change meanwhile.
 class PromisingCells {
 public:
     explicit PromisingCells(const RuleBoard& board) : board_(board) {}
     bool at(int row, int column);
 
 private:
-    static constexpr int kColours = 8;
-    void gatherRow(int row);
-    int runAt(int row, int column, int colour) const;
-    bool colourPromises(int row, int column, int colour) const;
-    bool dropShape(int row, int column) const;
+    static constexpr int kColours = 7;
+    static constexpr uint32_t kGathered = 1u << 31;
+    uint32_t masksAt(int row, int column);
 
     const RuleBoard& board_;
-    bool gathered_[RuleBoard::kMaxSide] = {};
     bool inTable_ = true;  // false: a colour lies outside the table, and cells answer one by one
-    // Bits 4k..4k+3: the positions of colour k, with a ring of cells
-    // without any round the board.
-    uint32_t masks_[RuleBoard::kMaxSide + 2][RuleBoard::kMaxSide + 2] = {};
+    // Bits 4k..4k+3: the positions of colour k; kGathered once they are.
+    uint32_t masks_[RuleBoard::kMaxSide][RuleBoard::kMaxSide] = {};
 };
 
 // The first promising cell in board order from (row, column) on: the first
