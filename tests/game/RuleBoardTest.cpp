@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "BoardFixture.h"
@@ -108,6 +109,97 @@ TEST(RuleBoardTest, RemovalPeelsLayersAndCountsThem) {
     EXPECT_EQ(report.triangles, 4);
     EXPECT_EQ(report.layersPeeled, 2);
     EXPECT_EQ(rules.layersLeft(), 1);
+}
+
+// The board-wide scan for a promising cell (what decides whether a board has
+// a move) counts every cell's runs once in a table, row by row as needed; it must answer exactly as
+// asking each cell position by position does, from every start, on boards of
+// each size with holes, empties, the drop shape and colours the table cannot
+// hold.
+TEST(RuleBoardTest, WholeBoardScanAgreesWithTheCellByCellTest) {
+    struct Case {
+        int size;
+        int coloursDealt;  // values 0..coloursDealt, 0 empty
+        int emptyPercent;
+        int holePercent;
+        int8_t oddColour;   // put in one cell when not 0
+        int dealtPercent;   // the other cells hold 1234, which promises nothing
+    };
+    const Case cases[] = {
+        {6, 4, 10, 5, 0, 100}, {9, 4, 40, 10, 0, 100}, {12, 4, 25, 8, 0, 100}, {12, 2, 50, 0, 0, 100},
+        {6, 4, 10, 0, 9, 100}, {9, 3, 20, 5, -2, 100}, {6, 4, 30, 5, 0, 4}, {12, 4, 30, 5, 0, 1},
+        {9, 4, 20, 0, 7, 3},
+    };
+    const auto promisingByPosition = [](const RuleBoard& board, int r, int c) {
+        if (RuleBoard::isEmpty(board.at(r, c))) return false;
+        for (int p = 0; p < kRulePositions; ++p)
+            if (isPromising(board, r, c, p)) return true;
+        return false;
+    };
+    Random random(2024);
+    int boardsWithMove = 0;
+    int boardsWithout = 0;
+    for (const Case& k : cases) {
+        for (int round = 0; round < 150; ++round) {
+            RuleBoard board;
+            board.size = k.size;
+            for (int r = 0; r < k.size; ++r)
+                for (int c = 0; c < k.size; ++c) {
+                    RuleCell& cell = board.at(r, c);
+                    cell.active = random.below(100) >= k.holePercent;
+                    const bool dealt = random.below(100) < k.dealtPercent;
+                    for (int p = 0; p < kRulePositions; ++p)
+                        cell.colour[p] = int8_t(!dealt                              ? p + 1
+                                                : random.below(100) < k.emptyPercent ? 0
+                                                                                     : 1 + random.below(k.coloursDealt));
+                }
+            if (k.oddColour != 0) board.at(random.below(k.size), random.below(k.size)).colour[random.below(4)] = k.oddColour;
+            std::optional<RuleCellIndex> first;
+            PromisingCells backwards(board);  // rows gathered from the bottom up
+            for (int r = k.size - 1; r >= 0; --r)
+                for (int c = k.size - 1; c >= 0; --c) {
+                    const bool expected = promisingByPosition(board, r, c);
+                    ASSERT_EQ(isPromisingCell(board, r, c), expected) << "size " << k.size << " cell " << r << "," << c;
+                    ASSERT_EQ(backwards.at(r, c), expected) << "size " << k.size << " cell " << r << "," << c;
+                    if (expected) first = RuleCellIndex{r, c};
+                    const auto found = firstPromisingFrom(board, r, c);
+                    ASSERT_EQ(found.has_value(), first.has_value()) << "size " << k.size << " from " << r << "," << c;
+                    if (found) {
+                        EXPECT_EQ(found->row, first->row);
+                        EXPECT_EQ(found->column, first->column);
+                    }
+                }
+            ++(first ? boardsWithMove : boardsWithout);
+        }
+    }
+    EXPECT_GT(boardsWithMove, 100);
+    EXPECT_GT(boardsWithout, 100) << "the deals must also give boards without a move";
+}
+
+// A search over a rectangle tries many small fills; each one too small to
+// match must take back its marks before the next, so that only the last
+// fill's marks remain, whatever removals happened between.
+TEST(RuleBoardTest, ASearchLeavesOnlyTheLastFillMarked) {
+    Random deal(99);
+    for (int round = 0; round < 40; ++round) {
+        RuleBoard board;
+        board.size = 6;
+        board.colours.reset(4);
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 6; ++c) {
+                board.at(r, c).active = 1;
+                for (int p = 0; p < 4; ++p) board.at(r, c).colour[p] = int8_t(1 + deal.below(4));
+            }
+        board.checkArea.widen(0, 0);
+        board.checkArea.widen(5, 5);
+        Random random(round);
+        const MatchReport report = removeMatches(board, random);
+        int marked = 0;
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 6; ++c)
+                for (uint8_t m : board.at(r, c).mark) marked += m != 0;
+        EXPECT_EQ(marked, report.lastFill < 4 ? report.lastFill : 0) << "round " << round;
+    }
 }
 
 // The rules are shared with tools that know nothing of pictures or sound.

@@ -45,7 +45,7 @@ std::optional<Turn> EndgameSearch::find(const RuleBoard& board, Random& random, 
     for (const Turn& first : turns_) {
         first_ = board;
         const TrialOutcome one = playTurn(first_, first, random, levelColours);
-        if (one.stuck) continue;
+        if (stuckAfter(first_, one)) continue;
         if (one.cleared || one.layersPeeled > bestPeeled) {
             if (one.cleared) return first;
             best = first;
@@ -57,7 +57,7 @@ std::optional<Turn> EndgameSearch::find(const RuleBoard& board, Random& random, 
             const TrialOutcome two = playTurn(second_, second, random, levelColours);
             const int peeled = one.layersPeeled + two.layersPeeled;
             if (two.cleared) return first;
-            if (!two.stuck && peeled > bestPeeled) {
+            if (peeled > bestPeeled && !stuckAfter(second_, two)) {
                 best = first;
                 bestPeeled = peeled;
             }

@@ -70,18 +70,19 @@ private:
                 if (board.at(r, c).active && layersOf(board.at(r, c)) > 0) layered_.push_back({r, c});
     }
 
-    double leafValue(const RuleBoard& board, const TrialOutcome& o, double triangleWeight) {
+    double leafValue(const RuleBoard& board, const TrialOutcome& o, bool stuck, double triangleWeight) {
         if (o.cleared) return kWin;
-        if (o.stuck) return kStuck;
+        if (stuck) return kStuck;
         double value = o.layersPeeled * kLayer + o.trianglesRemoved * triangleWeight;
         // When nothing matches, a turn that gathers colours round the layers
         // works towards the next peel; a little noise keeps equal turns from
         // turning one cell back and forth.
         value += kTouching * layeredTouches(board) + random_.below(100) / 100.0;
         // Promising cells near layers are where the next match comes from.
+        PromisingCells promising(board);
         for (const RuleCellIndex& at : layered_) {
             const int layers = layersOf(board.at(at.row, at.column));
-            if (layers > 0 && isPromisingCell(board, at.row, at.column)) value += kPromising * layers;
+            if (layers > 0 && promising.at(at.row, at.column)) value += kPromising * layers;
         }
         return value;
     }
@@ -114,7 +115,7 @@ private:
         for (int s = 0; s < kSamples; ++s) {
             trial_ = view.board;
             const TrialOutcome o = playTurn(trial_, turn, random_, view.levelColours);
-            sum += leafValue(trial_, o, triangleWeight);
+            sum += leafValue(trial_, o, stuckAfter(trial_, o), triangleWeight);
         }
         return sum / kSamples;
     }
@@ -126,8 +127,9 @@ private:
         for (int s = 0; s < kSamples; ++s) {
             after_ = view.board;
             const TrialOutcome first = playTurn(after_, turn, random_, view.levelColours);
-            double value = leafValue(after_, first, triangleWeight);
-            if (!first.cleared && !first.stuck) value += kSecondTurnShare * bestSecondTurn(view, triangleWeight);
+            const bool stuck = stuckAfter(after_, first);
+            double value = leafValue(after_, first, stuck, triangleWeight);
+            if (!first.cleared && !stuck) value += kSecondTurnShare * bestSecondTurn(view, triangleWeight);
             sum += value;
         }
         return sum / kSamples;
@@ -135,18 +137,19 @@ private:
 
     double bestSecondTurn(const View& view, double triangleWeight) {
         double best = kNothing;
+        PromisingCells promising(after_);
         for (int r = 0; r < after_.size; ++r)
             for (int c = 0; c < after_.size; ++c) {
                 // Only cells that look like they could match: a second turn
                 // elsewhere is a guess the first look already weighed.
-                if (!worthTurning(after_, r, c) || !isPromisingCell(after_, r, c)) continue;
+                if (!worthTurning(after_, r, c) || !promising.at(r, c)) continue;
                 for (int d : {1, 0}) {
                     trial_ = after_;
                     const TrialOutcome o = playTurn(trial_, {r, c, d}, random_, view.levelColours);
-                    const double v = o.cleared  ? kWin
-                                     : o.stuck ? kStuck
-                                               : o.layersPeeled * kLayer + o.trianglesRemoved * triangleWeight;
-                    best = std::max(best, v);
+                    // A stuck board is worth less than nothing, so only a turn
+                    // that would raise the best needs the look for a move.
+                    const double v = o.cleared ? kWin : o.layersPeeled * kLayer + o.trianglesRemoved * triangleWeight;
+                    if (v > best && (o.cleared || !stuckAfter(trial_, o))) best = v;
                 }
             }
         return best;

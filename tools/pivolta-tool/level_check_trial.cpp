@@ -62,9 +62,10 @@ TrialOutcome playTurn(RuleBoard& board, const Turn& turn, Random& random, int le
     turnCell(board, turn.row, turn.column, turn.direction);
     Cascade(board, random, levelColours, outcome).run();
     outcome.cleared = board.allCleared();
-    outcome.stuck = !outcome.cleared && !hasMove(board);
     return outcome;
 }
+
+bool stuckAfter(const RuleBoard& board, const TrialOutcome& outcome) { return !outcome.cleared && !hasMove(board); }
 
 bool worthTurning(const RuleBoard& board, int row, int column) {
     const RuleCell& cell = board.at(row, column);

@@ -22,12 +22,17 @@ struct TrialOutcome {
     int trianglesRemoved = 0;
     int largestGroup = 0;
     bool cleared = false;  // no layer left: the level is won
-    bool stuck = false;    // no promising cell left: the level is lost
 };
 
 // Plays the turn on `board` (changing it). `levelColours` is the number of
 // colours the level deals, which come back when every colour left the board.
 TrialOutcome playTurn(RuleBoard& board, const Turn& turn, Random& random, int levelColours);
+
+// Whether the board a trial left has no promising cell: the level is lost.
+// The look for one costs as much as the trial itself and draws nothing from
+// the random generator, so callers ask only when the answer can change what
+// they choose.
+bool stuckAfter(const RuleBoard& board, const TrialOutcome& outcome);
 
 // Whether turning the cell can change anything: an active cell holding at
 // least two different colours or a colour and a gap.

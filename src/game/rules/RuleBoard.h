@@ -9,6 +9,7 @@
 // and tells an optional RuleObserver what it did, in the order it did it, so
 // the game screen can turn each step into falls, bursts and sounds.
 #include <cstdint>
+#include <cstring>
 
 #include "game/rules/CheckArea.h"
 #include "game/rules/ColourList.h"
@@ -44,13 +45,15 @@ struct RuleBoard {
     }
     static bool isCleared(const RuleCell& cell) {
         if (!cell.active) return true;
-        for (int8_t layers : cell.layers)
-            if (layers != 0) return false;
-        return true;
+        uint32_t layers;  // the four read at once: every trial asks this of every cell
+        static_assert(sizeof layers == sizeof cell.layers);
+        std::memcpy(&layers, cell.layers, sizeof layers);
+        return layers == 0;
     }
     bool allCleared() const {
-        for (int r = 0; r < size; ++r)
-            for (int c = 0; c < size; ++c)
+        const int side = size;
+        for (int r = 0; r < side; ++r)
+            for (int c = 0; c < side; ++c)
                 if (!isCleared(cells[r][c])) return false;
         return true;
     }
@@ -63,9 +66,12 @@ struct RuleBoard {
                     for (int8_t layers : cells[r][c].layers) left += layers > 0 ? layers : 0;
         return left;
     }
+    // Every refill and search starts with this. The side is read once (a
+    // byte store could change it, as far as the compiler knows) and each
+    // cell's marks go in one store.
     void clearMarks() {
-        for (int r = 0; r < size; ++r)
-            for (int c = 0; c < size; ++c)
-                for (uint8_t& m : cells[r][c].mark) m = 0;
+        const int side = size;
+        for (int r = 0; r < side; ++r)
+            for (int c = 0; c < side; ++c) std::memset(cells[r][c].mark, 0, sizeof cells[r][c].mark);
     }
 };

@@ -18,7 +18,10 @@ public:
         for (int c = 0; c < board_.size; ++c) {
             int first = -1;
             for (int r = board_.size - 1; r >= 1; --r) {
-                if (!board_.at(r, c).active) continue;
+                // Neither move fills a cell whose top is taken: the look up
+                // the column for what could fall is spared.
+                const RuleCell& to = board_.at(r, c);
+                if (!to.active || filled(to, Top)) continue;
                 int source = r - 1;
                 while (source >= 0 && RuleBoard::isEmpty(board_.at(source, c))) --source;
                 if (source < 0) continue;
@@ -165,7 +168,8 @@ private:
     void redrawNewColours(int r) {
         for (int c = 0; c < board_.size; ++c) {
             RuleCell& cell = board_.at(r, c);
-            if (!cell.active) continue;
+            // Most cells of a refilled board got nothing new.
+            if (!cell.active || !(cell.mark[0] | cell.mark[1] | cell.mark[2] | cell.mark[3])) continue;
             int newCount = 0;
             for (uint8_t m : cell.mark) newCount += m != 0;
             if (newCount == 0) continue;

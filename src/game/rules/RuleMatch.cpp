@@ -8,34 +8,46 @@ namespace {
 
 constexpr int kStackSize = RuleBoard::kMaxSide * RuleBoard::kMaxSide * kRulePositions;
 
-// Takes back the marks of the fill that started at `start`: the marked
-// triangles joined to it, which are exactly the ones that fill marked.
-void unmarkFill(RuleBoard& board, TriangleRef start) {
-    TriangleRef stack[kStackSize];
-    int depth = 0;
-    board.at(start.row, start.column).mark[start.position] = 0;
-    stack[depth++] = start;
-    while (depth > 0) {
-        const TriangleRef t = stack[--depth];
+// Marks the triangles joined to `start` and lists them in `taken`, which
+// holds the board; answers how many. Every marked triangle is listed once,
+// so the list is also the work list of the fill.
+int fillInto(RuleBoard& board, TriangleRef start, int colour, TriangleRef* taken) {
+    auto joins = [&](const TriangleRef& t) {
+        if (!board.isPlayed(t.row, t.column)) return false;
+        const RuleCell& cell = board.at(t.row, t.column);
+        return cell.active && !cell.mark[t.position] && cell.colour[t.position] == colour;
+    };
+    if (!joins(start)) return 0;
+    int size = 0;
+    board.at(start.row, start.column).mark[start.position] = 1;
+    taken[size++] = start;
+    for (int next = 0; next < size; ++next)
         for (int k = 0; k < kTouchingCount; ++k) {
-            const TriangleRef next = touchingTriangle(t, k);
-            if (!board.isPlayed(next.row, next.column)) continue;
-            uint8_t& mark = board.at(next.row, next.column).mark[next.position];
-            if (!mark) continue;
-            mark = 0;
-            stack[depth++] = next;
+            const TriangleRef t = touchingTriangle(taken[next], k);
+            if (!joins(t)) continue;
+            board.at(t.row, t.column).mark[t.position] = 1;
+            taken[size++] = t;
         }
-    }
+    return size;
 }
 
 struct Removal {
+    // Not an aggregate: the fill list needs no clearing.
+    Removal(RuleBoard& b, Random& r, RuleObserver* o) : board(b), random(r), observer(o) {}
+
     RuleBoard& board;
     Random& random;
     RuleObserver* observer;
     MatchReport report;
     bool marksCleared = false;
     bool unmatched = false;  // the last fill found no group and left its marks
-    TriangleRef lastStart{};
+    TriangleRef lastFill[kStackSize];
+    int lastFillSize = 0;
+
+    // Takes back the marks of the last fill, which are all the board holds.
+    void unmarkLastFill() {
+        for (int i = 0; i < lastFillSize; ++i) board.at(lastFill[i].row, lastFill[i].column).mark[lastFill[i].position] = 0;
+    }
 
     // A group's peeled layers are counted on from the number of triangles the
     // earlier groups of this search removed: the game's pool of flying layer
@@ -46,6 +58,8 @@ struct Removal {
         for (int r = 0; r < board.size; ++r)
             for (int c = 0; c < board.size; ++c) {
                 RuleCell& cell = board.at(r, c);
+                // Unwatched, a cell outside the group has nothing to sweep.
+                if (!observer && !(cell.mark[0] | cell.mark[1] | cell.mark[2] | cell.mark[3])) continue;
                 if (RuleBoard::isEmpty(cell)) continue;
                 for (int p = 0; p < kRulePositions; ++p)
                     if (cell.mark[p]) removeTriangle(cell, r, c, p, groupIndex, slot, side);
@@ -74,16 +88,19 @@ struct Removal {
             // Read afresh: an earlier group of this search may have emptied it.
             const int colour = board.at(row, column).colour[p];
             if (colour == 0) continue;
+            // A triangle of the last fill, which was too small to match and
+            // is all the board has marked, would only fill that group again.
+            if (marksCleared && unmatched && board.at(row, column).mark[p]) continue;
             // Every fill starts on an unmarked board. The refill's marks are
             // wiped once; after that the fill before, when too small to
             // match, takes back only its own marks (a removed group leaves
             // none), which is far cheaper than wiping the whole board before
             // each fill. The last fill's marks stay, as the board keeps them.
             if (!marksCleared) board.clearMarks();
-            else if (unmatched) unmarkFill(board, lastStart);
+            else if (unmatched) unmarkLastFill();
             marksCleared = true;
-            lastStart = {row, column, p};
-            const int size = floodFill(board, lastStart, colour);
+            const int size = fillInto(board, {row, column, p}, colour, lastFill);
+            lastFillSize = size;
             report.lastFill = size;
             unmatched = size < 4;
             if (unmatched) continue;
@@ -107,35 +124,12 @@ bool colourOnBoard(const RuleBoard& board, int colour) {
 }  // namespace
 
 int floodFill(RuleBoard& board, TriangleRef start, int colour) {
-    // Marked when pushed, so every triangle enters the stack at most once and
-    // the stack can never hold more than the board.
-    TriangleRef stack[kStackSize];
-    auto joins = [&](const TriangleRef& t) {
-        if (!board.isPlayed(t.row, t.column)) return false;
-        const RuleCell& cell = board.at(t.row, t.column);
-        return cell.active && !cell.mark[t.position] && cell.colour[t.position] == colour;
-    };
-    int size = 0;
-    int depth = 0;
-    auto take = [&](const TriangleRef& t) {
-        board.at(t.row, t.column).mark[t.position] = 1;
-        ++size;
-        stack[depth++] = t;
-    };
-    if (!joins(start)) return 0;
-    take(start);
-    while (depth > 0) {
-        const TriangleRef t = stack[--depth];
-        for (int k = 0; k < kTouchingCount; ++k) {
-            const TriangleRef next = touchingTriangle(t, k);
-            if (joins(next)) take(next);
-        }
-    }
-    return size;
+    TriangleRef taken[kStackSize];
+    return fillInto(board, start, colour, taken);
 }
 
 MatchReport removeMatches(RuleBoard& board, Random& random, RuleObserver* observer) {
-    Removal removal{board, random, observer, {}};
+    Removal removal(board, random, observer);
     const CheckArea& area = board.checkArea;
     if (area.hasSingle()) {
         removal.searchFrom(area.checkRow, area.checkColumn);
