@@ -1,6 +1,7 @@
 #include "gfx/Renderer.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "gfx/Blit.h"
 #include "gfx/DrawMode.h"
@@ -32,14 +33,19 @@ bool Renderer::addSprite(Sprite* sprite) {
     return sprites_ != nullptr && sprite != nullptr && sprites_->append(sprite) >= 0;
 }
 
-void Renderer::collectChanges() {
+int Renderer::collectChanges() {
     RectList& dirty = *dirtyRects_;
-    for (Sprite* sprite : *sprites_) {
-        Sprite& s = *sprite;
+    // Iterators, not indices: the stores below are bytes, which may alias the
+    // list's own pointer, so an index would reload it for every sprite.
+    const auto first = sprites_->begin(), end = sprites_->end();
+    auto lowest = end;
+    for (auto it = first; it != end; ++it) {
+        Sprite& s = **it;
         if ((!s.visible && !s.wasVisible) || s.isUnchanged()) {
             s.changeState = ChangeState::Unchanged;
             continue;
         }
+        if (lowest == end) lowest = it;
         if (!s.visible) {
             dirty.addDirty(s.prevRect);
             s.changeState = ChangeState::JustHidden;
@@ -58,6 +64,7 @@ void Renderer::collectChanges() {
             s.changeState = ChangeState::JustShown;
         }
     }
+    return static_cast<int>(lowest - first);
 }
 
 namespace {
@@ -83,7 +90,123 @@ bool onScreen(const Rect& r, int width, int height, Rect& out) {
     return intersect(r, screen, out) && out.left <= out.right && out.top <= out.bottom;
 }
 
+// Copies the on-screen part r of one surface of the same size to the other.
+void copyRect(Surface& dst, const Surface& src, const Rect& r) {
+    const std::size_t bytes = static_cast<std::size_t>(r.width()) * 3;
+    for (int y = r.top; y <= r.bottom; ++y)
+        std::memcpy(dst.lockedBits() + static_cast<std::size_t>(y) * dst.pitch() + static_cast<std::size_t>(r.left) * 3,
+                    src.lockedBits() + static_cast<std::size_t>(y) * src.pitch() + static_cast<std::size_t>(r.left) * 3,
+                    bytes);
+}
+
 }  // namespace
+
+// The lowest visible sprite below count that copies an opaque picture, and
+// its on-screen rectangle; false when there is none.
+bool Renderer::findFloor(const Surface& target, int count, int& floor, Rect& floorRect) const {
+    for (floor = 0; floor < count; ++floor) {
+        const Sprite& s = *(*sprites_)[floor];
+        const Image* image = s.visible ? bitmapStore_->image(s.frame.toInt()) : nullptr;
+        if (image != nullptr && coversItsRect(s, *image) && onScreen(s.rect, target.width, target.height, floorRect))
+            return true;
+    }
+    return false;
+}
+
+// The area of the dirty rectangles' parts inside floorRect that no opaque
+// sprite at or above index covers: where a cache of the sprites below index
+// would be copied.
+long Renderer::uncoveredArea(const Rect& floorRect, int index) const {
+    const RectList& dirty = *dirtyRects_;
+    long area = 0;
+    for (int k = 0; k < dirty.count(); ++k) {
+        Rect inside;
+        if (coverTop_[static_cast<std::size_t>(k)] < index && intersect(dirty[k], floorRect, inside))
+            area += long(inside.width()) * inside.height();
+    }
+    return area;
+}
+
+void Renderer::updateBottom(const Surface& target, int lowestChange) {
+    const bool sameSize = bottom_ && bottom_->width == target.width && bottom_->height == target.height;
+    if (!bottomCacheOn_ || lowestChange < bottomCount_ || !sameSize) bottomCount_ = 0;
+    // The cache holds what stayed still over the last few frames, so one
+    // frame that happens to leave more still does not rebuild it.
+    recentLowest_[recentNext_] = lowestChange;
+    recentNext_ = (recentNext_ + 1) % kRecentFrames;
+    const int still = *std::min_element(std::begin(recentLowest_), std::end(recentLowest_));
+    // A boundary still falling frame by frame (a wave spreading down the
+    // list) is waited out rather than built at every step.
+    const bool settled = still == lastStill_;
+    lastStill_ = still;
+    if (!bottomCacheOn_ || still <= bottomCount_ || !settled) return;
+    // Only a frame redrawing a quarter of the screen through those sprites
+    // builds it: small frames and screens shown over the rest never pay.
+    int floor = 0;
+    Rect floorRect;
+    if (!findFloor(target, still, floor, floorRect) ||
+        uncoveredArea(floorRect, still) * 4 < long(target.width) * target.height)
+        return;
+    if (!buildBottom(target, floor, floorRect, still)) bottomCount_ = 0;
+}
+
+// Cuts each dirty rectangle reaching over the floor's edge into its part
+// inside the floor and the bands around it, so the inside part can come from
+// the cache (the parts stay pairwise apart). Left whole when the list lacks
+// room for the bands.
+void Renderer::splitAtFloor() {
+    RectList& dirty = *dirtyRects_;
+    const Rect& f = bottomFloor_;
+    const int count = dirty.count();
+    for (int k = 0; k < count; ++k) {
+        const Rect d = dirty[k];
+        Rect inside;
+        if (!intersect(d, f, inside) || inside == d || dirty.count() + 4 > dirty.capacity()) continue;
+        dirty.replace(k, inside);
+        if (d.top < inside.top) dirty.append(Rect{d.left, d.top, d.right, int16_t(inside.top - 1)});
+        if (inside.bottom < d.bottom) dirty.append(Rect{d.left, int16_t(inside.bottom + 1), d.right, d.bottom});
+        if (d.left < inside.left) dirty.append(Rect{d.left, inside.top, int16_t(inside.left - 1), inside.bottom});
+        if (inside.right < d.right) dirty.append(Rect{int16_t(inside.right + 1), inside.top, d.right, inside.bottom});
+    }
+}
+
+// Composes sprites [floor, count) over floorRect.
+bool Renderer::buildBottom(const Surface& target, int floor, const Rect& floorRect, int count) {
+    if (!bottom_ || bottom_->width != target.width || bottom_->height != target.height) {
+        bottom_ = Surface::create(target.width, target.height);
+        if (!bottom_ || bottom_->bits() == nullptr) {
+            bottom_.reset();
+            return false;
+        }
+    }
+    SurfaceLock lock(*bottom_);
+    for (int i = floor; i < count; ++i) {
+        const Sprite& s = *(*sprites_)[i];
+        const Image* image = s.visible ? bitmapStore_->image(s.frame.toInt()) : nullptr;
+        Rect part;
+        if (image != nullptr && intersect(s.rect, floorRect, part)) drawSprite(*bottom_, s, *image, &part);
+    }
+    bottomFloor_ = floorRect;
+    bottomCount_ = count;
+    return true;
+}
+
+// Fills each dirty rectangle inside the floor, and not covered higher up,
+// from the cached bottom; its sprites then count as covered there.
+void Renderer::useBottom(Surface& target) {
+    if (bottomCount_ == 0) return;
+    const RectList& dirty = *dirtyRects_;
+    SurfaceLock lock(*bottom_);
+    for (int k = 0; k < dirty.count(); ++k) {
+        int& top = coverTop_[static_cast<std::size_t>(k)];
+        Rect visible;
+        if (top >= bottomCount_ || !onScreen(dirty[k], target.width, target.height, visible) ||
+            !containsRect(bottomFloor_, visible))
+            continue;
+        copyRect(target, *bottom_, visible);
+        top = bottomCount_;
+    }
+}
 
 void Renderer::findCovers(const Surface& target) {
     const RectList& dirty = *dirtyRects_;
@@ -122,9 +245,12 @@ bool Renderer::coveredIn(int index, const Rect& part) const {
     return false;
 }
 
-void Renderer::drawSprites(Surface& target) {
+void Renderer::drawSprites(Surface& target, int lowestChange) {
     const RectList& dirty = *dirtyRects_;
+    if (bottomCount_ > 0 && lowestChange >= bottomCount_) splitAtFloor();
     findCovers(target);
+    updateBottom(target, lowestChange);
+    useBottom(target);
     drawnParts_ = 0;
     Rect bounds = dirty[0];
     for (const Rect& d : dirty) bounds = unite(bounds, d);
@@ -166,14 +292,14 @@ bool Renderer::render(Rect& outRect, const Rect* extraRect) {
     RectList& dirty = *dirtyRects_;
     dirty.clear();
     if (extraRect != nullptr) dirty.append(*extraRect);
-    collectChanges();
+    const int lowestChange = collectChanges();
     if (dirty.count() == 0) return false;
 
     target->lock();
     if (clearBackground_) {
         for (const Rect& d : dirty) fillRect(*target, backgroundColour_, d);
     }
-    drawSprites(*target);
+    drawSprites(*target, lowestChange);
     target->unlock();
 
     outRect = dirty[0];
