@@ -90,13 +90,19 @@ bool onScreen(const Rect& r, int width, int height, Rect& out) {
     return intersect(r, screen, out) && out.left <= out.right && out.top <= out.bottom;
 }
 
-// Copies the on-screen part r of one surface of the same size to the other.
-void copyRect(Surface& dst, const Surface& src, const Rect& r) {
+// Copies r of the screen from the cached bottom, which holds the screen's
+// pixels from (origin.left, origin.top) on.
+void copyFromBottom(Surface& screen, const Surface& bottom, const Rect& origin, const Rect& r) {
     const std::size_t bytes = static_cast<std::size_t>(r.width()) * 3;
     for (int y = r.top; y <= r.bottom; ++y)
-        std::memcpy(dst.lockedBits() + static_cast<std::size_t>(y) * dst.pitch() + static_cast<std::size_t>(r.left) * 3,
-                    src.lockedBits() + static_cast<std::size_t>(y) * src.pitch() + static_cast<std::size_t>(r.left) * 3,
+        std::memcpy(screen.lockedBits() + static_cast<std::size_t>(y) * screen.pitch() + static_cast<std::size_t>(r.left) * 3,
+                    bottom.lockedBits() + static_cast<std::size_t>(y - origin.top) * bottom.pitch() +
+                        static_cast<std::size_t>(r.left - origin.left) * 3,
                     bytes);
+}
+
+Rect shifted(const Rect& r, int dx, int dy) {
+    return Rect{int16_t(r.left + dx), int16_t(r.top + dy), int16_t(r.right + dx), int16_t(r.bottom + dy)};
 }
 
 }  // namespace
@@ -128,7 +134,7 @@ long Renderer::uncoveredArea(const Rect& floorRect, int index) const {
 }
 
 void Renderer::updateBottom(const Surface& target, int lowestChange) {
-    const bool sameSize = bottom_ && bottom_->width == target.width && bottom_->height == target.height;
+    const bool sameSize = bottomScreenWidth_ == target.width && bottomScreenHeight_ == target.height;
     if (!bottomCacheOn_ || lowestChange < bottomCount_ || !sameSize) bottomCount_ = 0;
     // The cache holds what stayed still over the last few frames, so one
     // frame that happens to leave more still does not rebuild it.
@@ -172,8 +178,10 @@ void Renderer::splitAtFloor() {
 
 // Composes sprites [floor, count) over floorRect.
 bool Renderer::buildBottom(const Surface& target, int floor, const Rect& floorRect, int count) {
-    if (!bottom_ || bottom_->width != target.width || bottom_->height != target.height) {
-        bottom_ = Surface::create(target.width, target.height);
+    // Only the floor is kept; the picture is reallocated only when the floor's
+    // size changes.
+    if (!bottom_ || bottom_->width != floorRect.width() || bottom_->height != floorRect.height()) {
+        bottom_ = Surface::create(floorRect.width(), floorRect.height());
         if (!bottom_ || bottom_->bits() == nullptr) {
             bottom_.reset();
             return false;
@@ -184,10 +192,19 @@ bool Renderer::buildBottom(const Surface& target, int floor, const Rect& floorRe
         const Sprite& s = *(*sprites_)[i];
         const Image* image = s.visible ? bitmapStore_->image(s.frame.toInt()) : nullptr;
         Rect part;
-        if (image != nullptr && intersect(s.rect, floorRect, part)) drawSprite(*bottom_, s, *image, &part);
+        if (image == nullptr || !intersect(s.rect, floorRect, part)) continue;
+        // Whole-pixel shifts keep the sub-pixel fractions and so the pixels.
+        Sprite moved = s;
+        moved.rect = shifted(s.rect, -floorRect.left, -floorRect.top);
+        moved.x = s.x - Fixed::fromInt(floorRect.left);
+        moved.y = s.y - Fixed::fromInt(floorRect.top);
+        const Rect clip = shifted(part, -floorRect.left, -floorRect.top);
+        drawSprite(*bottom_, moved, *image, &clip);
     }
     bottomFloor_ = floorRect;
     bottomCount_ = count;
+    bottomScreenWidth_ = target.width;
+    bottomScreenHeight_ = target.height;
     return true;
 }
 
@@ -203,7 +220,7 @@ void Renderer::useBottom(Surface& target) {
         if (top >= bottomCount_ || !onScreen(dirty[k], target.width, target.height, visible) ||
             !containsRect(bottomFloor_, visible))
             continue;
-        copyRect(target, *bottom_, visible);
+        copyFromBottom(target, *bottom_, bottomFloor_, visible);
         top = bottomCount_;
     }
 }

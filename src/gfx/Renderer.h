@@ -157,6 +157,8 @@ private:
     std::unique_ptr<Surface> bottom_;
     int bottomCount_ = 0;
     Rect bottomFloor_;
+    int bottomScreenWidth_ = 0;
+    int bottomScreenHeight_ = 0;
     bool bottomCacheOn_ = true;
     // The lowest changed index of the last few frames that drew, in a ring.
     static constexpr int kRecentFrames = 8;
