@@ -133,6 +133,18 @@ long Renderer::uncoveredArea(const Rect& floorRect, int index) const {
     return area;
 }
 
+// The end of the run of sprites above floor (and below limit) their owners
+// mark as still backdrops; hidden ones do not end it.
+int Renderer::backdropRunEnd(int floor, int limit) const {
+    int i = floor + 1;
+    while (i < limit) {
+        const Sprite& s = *(*sprites_)[i];
+        if (s.visible && !s.backdrop) break;
+        ++i;
+    }
+    return i;
+}
+
 void Renderer::updateBottom(const Surface& target, int lowestChange) {
     const bool sameSize = bottomScreenWidth_ == target.width && bottomScreenHeight_ == target.height;
     if (!bottomCacheOn_ || lowestChange < bottomCount_ || !sameSize) bottomCount_ = 0;
@@ -145,15 +157,26 @@ void Renderer::updateBottom(const Surface& target, int lowestChange) {
     // list) is waited out rather than built at every step.
     const bool settled = still == lastStill_;
     lastStill_ = still;
-    if (!bottomCacheOn_ || still <= bottomCount_ || !settled) return;
-    // Only a frame redrawing a quarter of the screen through those sprites
-    // builds it: small frames and screens shown over the rest never pay.
+    // A cache of exactly the marked backdrops has nothing more to take.
+    if (!bottomCacheOn_ || still <= bottomCount_ || (bottomCount_ > 0 && bottomMarked_)) return;
     int floor = 0;
     Rect floorRect;
-    if (!findFloor(target, still, floor, floorRect) ||
-        uncoveredArea(floorRect, still) * 4 < long(target.width) * target.height)
-        return;
-    if (!buildBottom(target, floor, floorRect, still)) bottomCount_ = 0;
+    if (!findFloor(target, still, floor, floorRect)) return;
+    // A run of marked backdrops ended by an unmarked sprite below still gives
+    // the boundary at once; otherwise it must have held for two frames.
+    const int run = backdropRunEnd(floor, still);
+    const bool marked = run > floor + 1 && run < still;
+    if (!marked && !settled) return;
+    const int count = marked ? run : still;
+    if (count <= bottomCount_) return;
+    // Only a frame redrawing a large part of the floor through those sprites
+    // builds it (a sixteenth of the screen for marked backdrops, whose cache
+    // lasts, a quarter otherwise): small frames and screens shown over the
+    // rest never pay.
+    const long screen = long(target.width) * target.height;
+    if (uncoveredArea(floorRect, count) * (marked ? 16 : 4) < screen) return;
+    if (!buildBottom(target, floor, floorRect, count)) bottomCount_ = 0;
+    bottomMarked_ = marked;
 }
 
 // Cuts each dirty rectangle reaching over the floor's edge into its part

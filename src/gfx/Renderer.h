@@ -43,18 +43,21 @@ class SpriteList;
 // changes while everything above it moves, so the pass keeps a cached bottom:
 // a picture of the first N sprites composed alone, over the rectangle of the
 // lowest of them that copies an opaque picture (the floor; there the result
-// does not depend on what the back buffer held). N is the index of the lowest
-// sprite that changed in any of the last eight frames that drew, once that
-// boundary held for two frames running, and the cache is built (or rebuilt
-// higher) only in a frame redrawing a large area of the floor through those
-// sprites (a quarter of the screen), so small frames and screens shown over
-// the board never pay for it. Any later change of one of those N sprites, a new
-// back buffer size or a new background setting drops the cache. While it is
-// kept, a dirty rectangle lying inside the floor and not covered by a higher
-// opaque sprite is filled by copying the cache, and the N sprites are not
-// drawn there. Pictures must not change their pixels under a sprite in the
-// cache without a change of that sprite's fields (true of the game's
-// backdrop and cell squares).
+// does not depend on what the back buffer held). Owners mark sprites that
+// seldom change as backdrops; when the sprites just above the floor are such
+// a run, N is its end. Otherwise N is the index of the lowest sprite that
+// changed in any of the last eight frames that drew, once that boundary held
+// for two frames running. The cache is built (or rebuilt higher) only in a
+// frame redrawing a large area of the floor through those sprites (a
+// sixteenth of the screen for marked backdrops, a quarter otherwise), so
+// small frames and screens shown over the board never pay for it. Any later
+// change of one of those N sprites, a new back buffer size or a new
+// background setting drops the cache. While it is kept, dirty rectangles
+// reaching over the floor's edge are cut there, and each one inside the floor
+// that no higher opaque sprite covers is filled by copying the cache; the N
+// sprites are not drawn there. Pictures must not change their pixels under a
+// sprite in the cache without a change of that sprite's fields (true of the
+// game's backdrop and cell squares).
 //
 // Renderer is also the base of the screen manager, which takes input through
 // the event hooks below; here they do nothing and answer true.
@@ -133,6 +136,7 @@ private:
     // Answers the list index of the lowest sprite that changed, or the count.
     int collectChanges();
     long uncoveredArea(const Rect& floorRect, int index) const;
+    int backdropRunEnd(int floor, int limit) const;
     void updateBottom(const Surface& target, int lowestChange);
     void splitAtFloor();
     bool findFloor(const Surface& target, int count, int& floor, Rect& floorRect) const;
@@ -165,4 +169,5 @@ private:
     int recentLowest_[kRecentFrames] = {};
     int recentNext_ = 0;
     int lastStill_ = -1;
+    bool bottomMarked_ = false;  // the cache holds exactly the marked backdrops
 };

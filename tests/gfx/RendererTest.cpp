@@ -433,11 +433,14 @@ struct WaveScene {
     static constexpr int kSquares = 36;
     static constexpr int kPieces = 90;
 
-    WaveScene(const ImageSource& images, int board, int square, int piece, bool cache) {
+    WaveScene(const ImageSource& images, int board, int square, int piece, bool cache, bool markSquares) {
         renderer.attach(&presenter, &images, &sprites, &dirty);
         renderer.setBottomCache(cache);
         place(backdrop, board, 10, 10);
-        for (int i = 0; i < kSquares; ++i) place(squares[std::size_t(i)], square, 15 + 32 * (i % 6), 15 + 32 * (i / 6));
+        for (int i = 0; i < kSquares; ++i) {
+            place(squares[std::size_t(i)], square, 15 + 32 * (i % 6), 15 + 32 * (i / 6));
+            squares[std::size_t(i)].backdrop = markSquares ? 1 : 0;
+        }
         for (int i = 0; i < kPieces; ++i) place(pieces[std::size_t(i)], piece, 14 + (i * 37) % 170, 14 + (i * 53) % 175);
     }
     void place(Sprite& s, int image, int x, int y) {
@@ -460,16 +463,17 @@ struct WaveScene {
 // The cached bottom is a fast path for the sprites under a moving crowd: the
 // same changes give the same screen with it as without it, every pass, while
 // a wave pushes every piece, squares change now and then (dropping the cache),
-// pieces leave the backdrop and the backdrop itself moves.
-TEST(RenderPassBottomCache, WaveScenesLookAsWithoutTheCache) {
+// pieces leave the backdrop and the backdrop itself moves. The squares are
+// either marked as backdrops (the cache then holds exactly them) or left for
+// the pass to find out.
+void checkWaveScene(bool marked) {
     TestImages images;
     const int board = images.add(solidImage(200, 200, 0, 0x405060));
     const int square = images.add(softImage(24, 24, 0x030507));
     const int piece = images.add(softImage(22, 17, 0x102030));
-    WaveScene cached(images, board, square, piece, true), plain(images, board, square, piece, false);
-    std::mt19937 random(99);
-    auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-    int passesFromCache = 0;
+    WaveScene cached(images, board, square, piece, true, marked), plain(images, board, square, piece, false, marked);
+    std::mt19937 random(99);    auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    int passesFromCache = 0, passesHoldingTheSquares = 0;
     for (int pass = 0; pass < 80; ++pass) {
         const int changedSquare = pick(6) == 0 ? pick(WaveScene::kSquares) : -1;
         const int squareChange = pick(2);
@@ -495,6 +499,11 @@ TEST(RenderPassBottomCache, WaveScenesLookAsWithoutTheCache) {
         if (changedSquare >= 0) {
             EXPECT_LE(cached.renderer.cachedBottomCount(), 1 + changedSquare) << "pass " << pass;
         }
+        // Marks give the boundary: the backdrop and its squares, never a piece.
+        if (marked) {
+            EXPECT_LE(cached.renderer.cachedBottomCount(), 1 + WaveScene::kSquares) << "pass " << pass;
+        }
+        passesHoldingTheSquares += cached.renderer.cachedBottomCount() == 1 + WaveScene::kSquares;
         EXPECT_EQ(plain.renderer.cachedBottomCount(), 0);
         // Squares filled from the cache are not drawn as sprites.
         passesFromCache += cached.renderer.drawnParts() < plain.renderer.drawnParts();
@@ -506,6 +515,16 @@ TEST(RenderPassBottomCache, WaveScenesLookAsWithoutTheCache) {
     }
     // The comparison means something only if the cache was in use.
     EXPECT_GT(passesFromCache, 40);
+    if (marked) {
+        EXPECT_GE(passesHoldingTheSquares, 10);  // squares change often here, and each change waits out the window
+    }
+}
+
+TEST(RenderPassBottomCache, WaveScenesLookAsWithoutTheCache) {
+    for (const bool marked : {false, true}) {
+        SCOPED_TRACE(marked ? "squares marked as backdrops" : "no marks");
+        checkWaveScene(marked);
+    }
 }
 
 TEST(Renderer, SpriteListHoldsAtMostItsCapacity) {
