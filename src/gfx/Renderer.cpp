@@ -169,12 +169,11 @@ void Renderer::updateBottom(const Surface& target, int lowestChange) {
     if (!marked && !settled) return;
     const int count = marked ? run : still;
     if (count <= bottomCount_) return;
-    // Only a frame redrawing a large part of the floor through those sprites
-    // builds it (a sixteenth of the screen for marked backdrops, whose cache
-    // lasts, a quarter otherwise): small frames and screens shown over the
-    // rest never pay.
-    const long screen = long(target.width) * target.height;
-    if (uncoveredArea(floorRect, count) * (marked ? 16 : 4) < screen) return;
+    // Marked backdrops are cached at once: the cache lasts until one of them
+    // changes (about once a level). Otherwise only a frame redrawing a
+    // quarter of the screen through those sprites builds it, so small frames
+    // and screens shown over the rest never pay.
+    if (!marked && uncoveredArea(floorRect, count) * 4 < long(target.width) * target.height) return;
     if (!buildBottom(target, floor, floorRect, count)) bottomCount_ = 0;
     bottomMarked_ = marked;
 }

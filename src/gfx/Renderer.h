@@ -45,12 +45,13 @@ class SpriteList;
 // lowest of them that copies an opaque picture (the floor; there the result
 // does not depend on what the back buffer held). Owners mark sprites that
 // seldom change as backdrops; when the sprites just above the floor are such
-// a run, N is its end. Otherwise N is the index of the lowest sprite that
-// changed in any of the last eight frames that drew, once that boundary held
-// for two frames running. The cache is built (or rebuilt higher) only in a
-// frame redrawing a large area of the floor through those sprites (a
-// sixteenth of the screen for marked backdrops, a quarter otherwise), so
-// small frames and screens shown over the board never pay for it. Any later
+// a run, none of which changed in the last eight frames that drew, N is its
+// end and the cache is built at once (it lasts until one of them changes,
+// about once a level). Otherwise N is the index of the lowest sprite that
+// changed in any of those frames, once that boundary held for two frames
+// running, and the cache is built (or rebuilt higher) only in a frame
+// redrawing a quarter of the screen through those sprites, so small frames
+// and screens shown over the board never pay for it. Any later
 // change of one of those N sprites, a new back buffer size or a new
 // background setting drops the cache. While it is kept, dirty rectangles
 // reaching over the floor's edge are cut there, and each one inside the floor
