@@ -79,6 +79,8 @@ void Board::setUpCell(Cell& cell, int sizeClass, int x, int y, int value) {
     cell.background.y = Fixed::fromInt(y);
     cell.background.drawMode = DrawMode::OwnType;
     cell.background.visible = cell.active;
+    // The squares stay put while the triangles over them move.
+    cell.background.backdrop = 1;
 }
 
 void Board::clearCell(Cell& cell) {

@@ -20,6 +20,8 @@ public:
         return count() - 1;
     }
 
+    void replace(int index, const Rect& rect) { items_[static_cast<std::size_t>(index)] = rect; }
+
     // The last entry takes the place of the removed one.
     void removeAt(int index) {
         items_[static_cast<std::size_t>(index)] = items_.back();

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "gfx/Rect.h"
+#include "gfx/Surface.h"
 
 class ImageSource;
 class Presenter;
@@ -36,6 +38,27 @@ class SpriteList;
 // fields. What is presented is one rectangle, the bounding box of all dirty
 // rectangles, which the application copies from the back buffer to the
 // window; a frame in which nothing changed locks, draws and presents nothing.
+//
+// The bottom of the stack (the board's backdrop and cell squares) rarely
+// changes while everything above it moves, so the pass keeps a cached bottom:
+// a picture of the first N sprites composed alone, over the rectangle of the
+// lowest of them that copies an opaque picture (the floor; there the result
+// does not depend on what the back buffer held). Owners mark sprites that
+// seldom change as backdrops; when the sprites just above the floor are such
+// a run, none of which changed in the last eight frames that drew, N is its
+// end and the cache is built at once (it lasts until one of them changes,
+// about once a level). Otherwise N is the index of the lowest sprite that
+// changed in any of those frames, once that boundary held for two frames
+// running, and the cache is built (or rebuilt higher) only in a frame
+// redrawing a quarter of the screen through those sprites, so small frames
+// and screens shown over the board never pay for it. Any later
+// change of one of those N sprites, a new back buffer size or a new
+// background setting drops the cache. While it is kept, dirty rectangles
+// reaching over the floor's edge are cut there, and each one inside the floor
+// that no higher opaque sprite covers is filled by copying the cache; the N
+// sprites are not drawn there. Pictures must not change their pixels under a
+// sprite in the cache without a change of that sprite's fields (true of the
+// game's backdrop and cell squares).
 //
 // Renderer is also the base of the screen manager, which takes input through
 // the event hooks below; here they do nothing and answer true.
@@ -88,10 +111,19 @@ public:
     void setBackground(uint32_t colour, bool clear) {
         backgroundColour_ = colour;
         clearBackground_ = clear;
+        bottomCount_ = 0;
     }
 
     // Sprite pictures (whole or clipped parts) drawn by the last pass that drew.
     int drawnParts() const { return drawnParts_; }
+    // How many sprites from the bottom of the list the cached bottom holds; 0
+    // when there is none.
+    int cachedBottomCount() const { return bottomCount_; }
+    // Turns the cached bottom off (and drops it) or on again; on by default.
+    void setBottomCache(bool on) {
+        bottomCacheOn_ = on;
+        bottomCount_ = 0;
+    }
 
     uint8_t state() const { return state_; }
     Presenter* application() const { return application_; }
@@ -102,10 +134,18 @@ public:
     bool clearsBackground() const { return clearBackground_; }
 
 private:
-    void collectChanges();
-    void findCovers(const class Surface& target);
+    // Answers the list index of the lowest sprite that changed, or the count.
+    int collectChanges();
+    long uncoveredArea(const Rect& floorRect, int index) const;
+    int backdropRunEnd(int floor, int limit) const;
+    void updateBottom(const Surface& target, int lowestChange);
+    void splitAtFloor();
+    bool findFloor(const Surface& target, int count, int& floor, Rect& floorRect) const;
+    bool buildBottom(const Surface& target, int floor, const Rect& floorRect, int count);
+    void useBottom(Surface& target);
+    void findCovers(const Surface& target);
     bool coveredIn(int index, const Rect& part) const;
-    void drawSprites(class Surface& target);
+    void drawSprites(Surface& target, int lowestChange);
 
     uint8_t state_ = 0;
     Presenter* application_ = nullptr;
@@ -118,4 +158,17 @@ private:
     // opaquely, or -1. Reserved once for the dirty list's capacity.
     std::vector<int> coverTop_;
     int drawnParts_ = 0;
+    // The cached bottom: bottomCount_ sprites composed over bottomFloor_.
+    std::unique_ptr<Surface> bottom_;
+    int bottomCount_ = 0;
+    Rect bottomFloor_;
+    int bottomScreenWidth_ = 0;
+    int bottomScreenHeight_ = 0;
+    bool bottomCacheOn_ = true;
+    // The lowest changed index of the last few frames that drew, in a ring.
+    static constexpr int kRecentFrames = 8;
+    int recentLowest_[kRecentFrames] = {};
+    int recentNext_ = 0;
+    int lastStill_ = -1;
+    bool bottomMarked_ = false;  // the cache holds exactly the marked backdrops
 };

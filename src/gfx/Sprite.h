@@ -74,6 +74,7 @@ public:
     Fixed y;
     uint32_t ownerValue = 0;    // free for the owner
     const uint32_t* palette = nullptr;  // for modes 10 and 12
+    uint8_t backdrop = 0;       // seldom changes: the renderer may cache it (see Renderer.h)
 
     // Written by the renderer only.
     uint8_t changeState = ChangeState::Unchanged;

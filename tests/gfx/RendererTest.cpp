@@ -348,7 +348,9 @@ TEST_F(RenderPass, OpaqueSpriteOverAWholeDirtyRectangleLeavesWhatLiesBelowUndraw
     EXPECT_EQ(pixelAt(screen(), 100, 100), blue);
     EXPECT_EQ(box.prevRect, (Rect{21, 20, 30, 29}));  // committed though not drawn
 
-    // Where the cover does not reach the whole dirty rectangle, everything is drawn.
+    // Where the cover does not reach the whole dirty rectangle, everything is
+    // drawn (the cached bottom, which would supply the floor, is off here).
+    renderer.setBottomCache(false);
     curtain.x = 1_fx;
     ASSERT_TRUE(renderer.render(out));
     EXPECT_EQ(renderer.drawnParts(), 5);
@@ -410,6 +412,118 @@ TEST_F(RenderPass, RandomScenesLookAsWhenDrawnWholeFromScratch) {
         for (int y = 0; y < 240; ++y)
             for (int x = 0; x < 320; ++x) differing += pixelAt(screen(), x, y) != pixelAt(*fresh, x, y);
         ASSERT_EQ(differing, 0) << "pass " << pass;
+    }
+}
+
+// A soft picture: a border the mask hides and an inside of mixed weights.
+std::unique_ptr<Image> softImage(int w, int h, uint32_t step) {
+    auto soft = newImage(w, h, 0, 2);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            gfxtest::setPixel(*soft, x, y, step * static_cast<uint32_t>(x + 2 * y + 1));
+            const bool border = x == 0 || y == 0 || x == w - 1 || y == h - 1;
+            gfxtest::setMask(*soft, x, y, border ? 255 : static_cast<uint8_t>((x * 37 + y * 11) & 0xFF));
+        }
+    return soft;
+}
+
+// A board-like stack on its own screen: a backdrop over part of the screen,
+// a grid of soft squares on it and soft pieces above.
+struct WaveScene {
+    static constexpr int kSquares = 36;
+    static constexpr int kPieces = 90;
+
+    WaveScene(const ImageSource& images, int board, int square, int piece, bool cache, bool markSquares) {
+        renderer.attach(&presenter, &images, &sprites, &dirty);
+        renderer.setBottomCache(cache);
+        place(backdrop, board, 10, 10);
+        for (int i = 0; i < kSquares; ++i) {
+            place(squares[std::size_t(i)], square, 15 + 32 * (i % 6), 15 + 32 * (i / 6));
+            squares[std::size_t(i)].backdrop = markSquares ? 1 : 0;
+        }
+        for (int i = 0; i < kPieces; ++i) place(pieces[std::size_t(i)], piece, 14 + (i * 37) % 170, 14 + (i * 53) % 175);
+    }
+    void place(Sprite& s, int image, int x, int y) {
+        s.frame = Fixed::fromInt(image);
+        s.x = Fixed::fromInt(x);
+        s.y = Fixed::fromInt(y);
+        s.visible = 1;
+        renderer.addSprite(&s);
+    }
+
+    TestPresenter presenter{320, 240, 0x010203};
+    SpriteList sprites{200};
+    RectList dirty{200};
+    Renderer renderer;
+    Sprite backdrop;
+    std::vector<Sprite> squares = std::vector<Sprite>(kSquares);
+    std::vector<Sprite> pieces = std::vector<Sprite>(kPieces);
+};
+
+// The cached bottom is a fast path for the sprites under a moving crowd: the
+// same changes give the same screen with it as without it, every pass, while
+// a wave pushes every piece, squares change now and then (dropping the cache),
+// pieces leave the backdrop and the backdrop itself moves. The squares are
+// either marked as backdrops (the cache then holds exactly them) or left for
+// the pass to find out.
+void checkWaveScene(bool marked) {
+    TestImages images;
+    const int board = images.add(solidImage(200, 200, 0, 0x405060));
+    const int square = images.add(softImage(24, 24, 0x030507));
+    const int piece = images.add(softImage(22, 17, 0x102030));
+    WaveScene cached(images, board, square, piece, true, marked), plain(images, board, square, piece, false, marked);
+    std::mt19937 random(99);    auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    int passesFromCache = 0, passesHoldingTheSquares = 0;
+    for (int pass = 0; pass < 80; ++pass) {
+        const int changedSquare = pick(6) == 0 ? pick(WaveScene::kSquares) : -1;
+        const int squareChange = pick(2);
+        const int leaving = pick(5) == 0 ? pick(WaveScene::kPieces) : -1;
+        const int leaveTo = 215 + pick(100);
+        const bool backdropMoves = pick(25) == 0;
+        for (WaveScene* scene : {&cached, &plain}) {
+            for (int i = 0; i < WaveScene::kPieces; ++i) {
+                Sprite& p = scene->pieces[std::size_t(i)];
+                p.x = Fixed::fromRaw(p.x.raw + 256 * ((pass + i) % 3 - 1));
+                p.y = Fixed::fromRaw(p.y.raw + 256 * ((pass + 2 * i) % 3 - 1));
+            }
+            if (changedSquare >= 0) {
+                Sprite& s = scene->squares[std::size_t(changedSquare)];
+                if (squareChange == 0) s.visible = !s.visible;
+                else s.x = Fixed::fromRaw(s.x.raw + 256);
+            }
+            if (leaving >= 0) scene->pieces[std::size_t(leaving)].x = Fixed::fromInt(leaveTo);
+            if (backdropMoves) scene->backdrop.x = Fixed::fromRaw(scene->backdrop.x.raw + 256);
+            Rect out;
+            scene->renderer.render(out);
+        }
+        if (changedSquare >= 0) {
+            EXPECT_LE(cached.renderer.cachedBottomCount(), 1 + changedSquare) << "pass " << pass;
+        }
+        // Marks give the boundary: the backdrop and its squares, never a piece.
+        if (marked) {
+            EXPECT_LE(cached.renderer.cachedBottomCount(), 1 + WaveScene::kSquares) << "pass " << pass;
+        }
+        passesHoldingTheSquares += cached.renderer.cachedBottomCount() == 1 + WaveScene::kSquares;
+        EXPECT_EQ(plain.renderer.cachedBottomCount(), 0);
+        // Squares filled from the cache are not drawn as sprites.
+        passesFromCache += cached.renderer.drawnParts() < plain.renderer.drawnParts();
+        int differing = 0;
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 320; ++x)
+                differing += pixelAt(*cached.presenter.surface, x, y) != pixelAt(*plain.presenter.surface, x, y);
+        ASSERT_EQ(differing, 0) << "pass " << pass;
+    }
+    // The comparison means something only if the cache was in use.
+    EXPECT_GT(passesFromCache, 40);
+    if (marked) {
+        EXPECT_GE(passesHoldingTheSquares, 10);  // squares change often here, and each change waits out the window
+    }
+}
+
+TEST(RenderPassBottomCache, WaveScenesLookAsWithoutTheCache) {
+    for (const bool marked : {false, true}) {
+        SCOPED_TRACE(marked ? "squares marked as backdrops" : "no marks");
+        checkWaveScene(marked);
     }
 }
 
