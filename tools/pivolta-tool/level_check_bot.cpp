@@ -13,7 +13,6 @@ namespace {
 // that is still moving after a virtual minute is stuck.
 constexpr int kFramesToRest = 2000;
 constexpr int kFramesToStart = 50;
-constexpr int kSpriteCapacity = 4000;
 
 enum class Outcome { Playing, Won, Lost };
 
@@ -151,19 +150,6 @@ private:
 LevelCheckResult playLevel(GameScreen& screen, int mode, int level, const LevelCheckOptions& options) {
     Bot bot(screen, mode, level, options);
     return bot.play(options);
-}
-
-std::optional<LevelCheckResult> playFresh(const std::filesystem::path& dataFolder, int mode, int level,
-                                          const LevelCheckOptions& options) {
-    SettingsRecord settings{};
-    settings.setDefaults();
-    GameScreenLinks links;
-    links.settings = &settings;
-    SpriteList sprites(kSpriteCapacity);
-    GameScreen screen(links, options.seed);
-    if (!screen.loadGameParameters(dataFolder)) return std::nullopt;
-    screen.registerSprites(sprites);
-    return playLevel(screen, mode, level, options);
 }
 
 std::optional<std::pair<int, int>> levelCounts(const std::filesystem::path& dataFolder) {

@@ -52,11 +52,6 @@ struct LevelCheckOptions {
 // already loaded. The screen's tick source is replaced by the bot's clock.
 LevelCheckResult playLevel(GameScreen& screen, int mode, int level, const LevelCheckOptions& options);
 
-// A fresh screen for the configuration in `dataFolder`, one run; nothing
-// when the configuration could not be read.
-std::optional<LevelCheckResult> playFresh(const std::filesystem::path& dataFolder, int mode, int level,
-                                          const LevelCheckOptions& options);
-
 // How many levels each mode has (Strategy, Arcade); nothing without a
 // configuration.
 std::optional<std::pair<int, int>> levelCounts(const std::filesystem::path& dataFolder);
