@@ -9,6 +9,11 @@
 // area.width), floor((Y - area.y) * height / area.height)): the same rounding
 // windowToPicture uses for the pointer, so the pixel under the pointer is the
 // pixel shown there. Kept free of SDL so it can be checked without a display.
+//
+// A picture row is converted once into 32-bit pixels and then spread over the
+// window row: a whole scale repeats each pixel, any other scale looks each
+// window column's pixel up. Both are plain loops over words, and a picture
+// row that covers several window rows is copied, not scaled again.
 #include <cstdint>
 #include <vector>
 
@@ -40,14 +45,18 @@ public:
     // Writes window rect r (from windowRectFor, in the same layout) of target,
     // rows targetPitch pixels apart, from the picture's bits (bytes blue,
     // green, red; rows pitch bytes apart).
-    void copy(const uint8_t* bits, int pitch, const WindowRect& r, uint32_t* target, int targetPitch) const;
+    void copy(const uint8_t* bits, int pitch, const WindowRect& r, uint32_t* target, int targetPitch);
 
 private:
+    void spreadRow(const WindowRect& r, int firstColumn, uint32_t* out) const;
+
     PictureArea area_;
     int pictureWidth_ = 0;
     int pictureHeight_ = 0;
-    std::vector<int32_t> columnBytes_;  // per window column of the area: byte offset of its picture pixel
-    std::vector<int32_t> rows_;         // per window row of the area: its picture row
+    int wholeScale_ = 0;             // window columns per picture column when whole, else 0
+    std::vector<int32_t> columns_;   // per window column of the area: its picture column
+    std::vector<int32_t> rows_;      // per window row of the area: its picture row
+    std::vector<uint32_t> line_;     // the picture row being copied, converted
 };
 
 }  // namespace platform

@@ -79,6 +79,33 @@ TEST(ScaledCopy, MatchesThePlainPerPixelRuleForEveryWindowAndRectangle) {
         }
 }
 
+// The copy also takes window rects that cut through a picture pixel's block
+// (a part of the window shown again); each window pixel in it still shows its
+// own picture pixel, at whole scales as at others.
+TEST(ScaledCopy, WindowRectsThatCutThroughBlocks) {
+    const Picture picture(40, 30);
+    const struct {
+        int width, height;
+        WindowRect r;
+    } cases[] = {{80, 60, {1, 1, 5, 3}}, {80, 60, {0, 0, 79, 59}}, {80, 60, {79, 59, 1, 1}},
+                 {120, 90, {2, 4, 7, 8}}, {120, 90, {3, 3, 6, 6}}, {71, 53, {5, 2, 9, 11}}};
+    for (const auto& c : cases) {
+        std::vector<uint32_t> window(std::size_t(c.width) * c.height, untouched);
+        ScaledCopy copy;
+        const PictureArea area = platform::letterbox(c.width, c.height, picture.width, picture.height);
+        copy.layout(area, picture.width, picture.height);
+        copy.copy(picture.bits.data(), picture.pitch, c.r, window.data(), c.width);
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) {
+                const bool inside = x >= c.r.x && x < c.r.x + c.r.width && y >= c.r.y && y < c.r.y + c.r.height;
+                int px = 0, py = 0;
+                platform::windowToPicture(x, y, area, picture.width, picture.height, px, py);
+                ASSERT_EQ(window[std::size_t(y) * c.width + x], inside ? picture.colour(px, py) : untouched)
+                    << "window " << c.width << " x " << c.height << ", pixel " << x << "," << y;
+            }
+    }
+}
+
 TEST(ScaledCopy, TheGamesPictureOnAFullHdDesktop) {
     const Picture picture(800, 600);
     for (const Rect& rect : {Rect{0, 0, 799, 599}, Rect{333, 217, 401, 298}, Rect{799, 599, 799, 599}})
