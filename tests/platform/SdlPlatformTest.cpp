@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -338,10 +339,33 @@ TEST(SdlPlatformSettings, WindowOpensWithinTheDesktopAndScalesSharply) {
 
 TEST_F(SdlPlatformEvents, PresentOfARectPartlyOutsideIsSafe) {
     std::vector<uint8_t> picture(2400 * 601, 0x80);
+    sdl.showWindow();
     const long before = sdl.presentCount();
     sdl.present(picture.data(), 2400, 800, 600, Rect{790, 590, 900, 700});
     sdl.present(picture.data(), 2400, 800, 600, Rect{800, 600, 900, 700});
     EXPECT_EQ(sdl.presentCount(), before + 1) << "a rectangle wholly outside presents nothing";
+}
+
+// The game draws its first picture before it shows the window. Sent to the
+// unmapped window it would be lost, so it only goes into the window's
+// pixels, and showing the window sends it once.
+TEST_F(SdlPlatformEvents, ThePictureBeforeTheWindowIsShownIsSentOnceWithIt) {
+    std::vector<uint8_t> picture(2400 * 600, 0x80);
+    sdl.present(picture.data(), 2400, 800, 600, Rect{0, 0, 799, 599});
+    EXPECT_EQ(sdl.presentCount(), 0) << "nothing is sent to a hidden window";
+    SDL_Surface* surface = SDL_GetWindowSurface(sdl.sdlWindow());
+    ASSERT_NE(surface, nullptr);
+    Uint32 pixel = 0;
+    std::memcpy(&pixel, static_cast<const uint8_t*>(surface->pixels) + 10 * surface->pitch + 10 * 4, 4);
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(pixel, surface->format, &r, &g, &b);
+    EXPECT_EQ(r, 0x80);
+    EXPECT_EQ(g, 0x80);
+    EXPECT_EQ(b, 0x80);
+    sdl.showWindow();
+    EXPECT_EQ(sdl.presentCount(), 1);
+    sdl.present(picture.data(), 2400, 800, 600, Rect{0, 0, 9, 9});
+    EXPECT_EQ(sdl.presentCount(), 2);
 }
 
 // The wait between frames sleeps its whole time when nothing comes, ends at

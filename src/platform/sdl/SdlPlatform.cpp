@@ -85,10 +85,16 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
 
 }  // namespace
 
-// The sound output opens once the first frame is out (SdlAudioSession).
+// The sound output opens once the first frame is out (SdlAudioSession), and
+// so do the pads: starting SDL's controllers (device scans, its table of
+// pad layouts) is no part of the first picture. Pads already plugged in then
+// arrive as device-added events like any plugged in later.
 SdlPlatform::SdlPlatform() { SdlAudioSession::holdDevice(); }
 
-void SdlPlatform::firstFrameShown() { SdlAudioSession::releaseDevice(); }
+void SdlPlatform::firstFrameShown() {
+    SdlAudioSession::releaseDevice();
+    if (videoStarted_) gamepads_.start();
+}
 
 SdlPlatform::~SdlPlatform() {
     SdlAudioSession::endHold();
@@ -105,7 +111,6 @@ WindowResult SdlPlatform::createWindow(std::string_view title, int width, int he
     SDL_SetHintWithPriority(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, doubleClickRadiusText, SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return WindowResult::NoWindowSystem;
     videoStarted_ = true;
-    gamepads_.start();
     width_ = width;
     height_ = height;
     // The size comes from this display, so the window is put on it too.
@@ -145,6 +150,7 @@ void SdlPlatform::showWindow() {
     if (!window_) return;
     SDL_ShowWindow(window_);
     SDL_RaiseWindow(window_);
+    shown_ = true;
     presentWhole();
 }
 
@@ -210,12 +216,26 @@ bool SdlPlatform::pollMessage(WindowMessage& message) {
     // Checked here as well as at presents: a still title screen presents
     // nothing, and its picture is what the unmade full screen would hide.
     checkFullScreenTookEffect();
-    SDL_Event event;
-    while (pending_.empty() && SDL_PollEvent(&event)) translate(event);
+    if (pending_.empty()) readEvents();
     if (pending_.empty()) return false;
     message = pending_.front();
     pending_.pop_front();
     return true;
+}
+
+// One pump (unless the wait showed there is nothing new and nothing to
+// send, see WindowSystemWait), then SDL's queue until an event gives the
+// game a message.
+void SdlPlatform::readEvents() {
+    const uint32_t now = SDL_GetTicks();
+    if (waiter_.pumpNeeded(now)) {
+        SDL_PumpEvents();
+        waiter_.pumped(now);
+    }
+    SDL_Event event;
+    while (pending_.empty() && SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+        translate(event);
+    }
 }
 
 void SdlPlatform::waitForMessage(uint32_t timeoutMs) {
@@ -346,7 +366,13 @@ void SdlPlatform::present(const uint8_t* bits, int pitch, int width, int height,
     if (!bits) return;
     Rect inside;
     if (!clipToPicture(rect, std::min(width, width_), std::min(height, height_), inside)) return;
+    // Before the window is shown the picture only goes into the window's
+    // pixels (or the texture): showWindow sends it once, mapped.
     if (framebuffer_.isOpen()) {
+        if (!shown_) {
+            framebuffer_.draw(bits, pitch, inside);
+            return;
+        }
         checkFullScreenTookEffect();
         if (framebuffer_.present(bits, pitch, inside)) ++presentCount_;
         return;
@@ -355,7 +381,7 @@ void SdlPlatform::present(const uint8_t* bits, int pitch, int width, int height,
     const SDL_Rect area{inside.left, inside.top, inside.width(), inside.height()};
     const uint8_t* first = bits + std::size_t(inside.top) * pitch + std::size_t(inside.left) * 3;
     if (SDL_UpdateTexture(texture_, &area, first, pitch) != 0) return;
-    presentWhole();
+    if (shown_) presentWhole();
 }
 
 void SdlPlatform::presentWhole() {

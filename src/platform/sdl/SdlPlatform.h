@@ -89,6 +89,7 @@ public:
     bool pictureFromWindow(int windowX, int windowY, int& x, int& y) const;
 
 private:
+    void readEvents();
     void translate(const SDL_Event& event);
     void translateWindowEvent(const SDL_Event& event);
     void translateKey(const SDL_Event& event);
@@ -104,6 +105,7 @@ private:
     // First: made before and ended after every other part of SDL.
     SdlLifetime lifetime_;
     bool videoStarted_ = false;
+    bool shown_ = false;  // showWindow has run
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;

@@ -39,6 +39,14 @@ SDL_Surface* WindowFramebuffer::currentSurface() {
 }
 
 bool WindowFramebuffer::present(const uint8_t* bits, int pitch, const Rect& rect) {
+    return write(bits, pitch, rect, true);
+}
+
+bool WindowFramebuffer::draw(const uint8_t* bits, int pitch, const Rect& rect) {
+    return write(bits, pitch, rect, false);
+}
+
+bool WindowFramebuffer::write(const uint8_t* bits, int pitch, const Rect& rect, bool send) {
     if (!window_) return false;
     const int oldWidth = surfaceWidth_, oldHeight = surfaceHeight_;
     SDL_Surface* surface = currentSurface();
@@ -59,6 +67,7 @@ bool WindowFramebuffer::present(const uint8_t* bits, int pitch, const Rect& rect
                           surface->pitch);
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (!send) return true;
     if (resized) return SDL_UpdateWindowSurface(window_) == 0;
     const SDL_Rect changed{r.x, r.y, r.width, r.height};
     return SDL_UpdateWindowSurfaceRects(window_, &changed, 1) == 0;

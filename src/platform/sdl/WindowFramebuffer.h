@@ -29,11 +29,15 @@ public:
     // window. After the window changed size the whole picture goes out, with
     // black bars around it. False when the window has no surface just now.
     bool present(const uint8_t* bits, int pitch, const Rect& rect);
+    // The same into the window's pixels only, for a window not yet shown:
+    // what an unmapped window is sent is lost, and showing it sends all.
+    bool draw(const uint8_t* bits, int pitch, const Rect& rect);
     // Shows again what the window surface holds (an exposed window).
     void refresh();
 
 private:
     SDL_Surface* currentSurface();
+    bool write(const uint8_t* bits, int pitch, const Rect& rect, bool send);
 
     SDL_Window* window_ = nullptr;
     int pictureWidth_ = 0;

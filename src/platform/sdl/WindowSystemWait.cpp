@@ -16,7 +16,8 @@ void WindowSystemWait::open(SDL_Window* window) {
     void* library = SDL_LoadObject("libX11.so.6");
     if (!library) return;
     eventsQueued_ = reinterpret_cast<EventsQueued>(SDL_LoadFunction(library, "XEventsQueued"));
-    if (!eventsQueued_) return;
+    nextRequest_ = reinterpret_cast<NextRequest>(SDL_LoadFunction(library, "XNextRequest"));
+    if (!eventsQueued_ || !nextRequest_) return;
     display_ = info.info.x11.display;
     fd_ = ConnectionNumber(info.info.x11.display);
 #else
@@ -32,13 +33,30 @@ bool WindowSystemWait::inputBuffered() const {
 }
 
 void WindowSystemWait::wait(uint32_t timeoutMs, bool padsOpen) {
+    silent_ = false;
     if (fd_ < 0 || padsOpen) {
         SDL_WaitEventTimeout(nullptr, int(timeoutMs));
         return;
     }
     if (timeoutMs == 0 || inputBuffered()) return;
     pollfd connection{fd_, POLLIN, 0};
-    poll(&connection, 1, int(timeoutMs));
+    // Woken or interrupted (a signal): SDL pumps next time.
+    silent_ = poll(&connection, 1, int(timeoutMs)) == 0;
+}
+
+// Xlib's number for the next request: unchanged means nothing was sent.
+unsigned long WindowSystemWait::nextRequest() const { return nextRequest_ ? nextRequest_(display_) : 0; }
+
+bool WindowSystemWait::pumpNeeded(uint32_t now) {
+    const bool skip = silent_ && pumped_ && now - lastPump_ < pumpGapMs && nextRequest() == requestAtPump_;
+    silent_ = false;
+    return !skip;
+}
+
+void WindowSystemWait::pumped(uint32_t now) {
+    pumped_ = true;
+    lastPump_ = now;
+    requestAtPump_ = nextRequest();
 }
 
 }  // namespace platform
