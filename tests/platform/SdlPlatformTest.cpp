@@ -368,6 +368,32 @@ TEST_F(SdlPlatformEvents, ThePictureBeforeTheWindowIsShownIsSentOnceWithIt) {
     EXPECT_EQ(sdl.presentCount(), 2);
 }
 
+// The pads start once the first frame is out, not on the way to it; a pad
+// that arrives then (as one plugged in already does, and one plugged in
+// later) is opened and its buttons reach the game.
+TEST_F(SdlPlatformEvents, PadsStartAfterTheFirstFrameAndStillArrive) {
+    // The dummy window never has the focus, without which SDL drops pad input.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u) << "no pads before the first frame";
+    sdl.firstFrameShown();
+    ASSERT_NE(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u);
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
+    if (index < 0) GTEST_SKIP() << "no virtual pads: " << SDL_GetError();
+    drain();  // the pad's arrival opens it
+    SDL_Joystick* stick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+    ASSERT_NE(stick, nullptr) << "the arriving pad was opened";
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+    SDL_JoystickUpdate();
+    const auto messages = drain();
+    bool pressed = false;
+    for (const WindowMessage& m : messages) pressed |= m.kind == MessageKind::PadDown;
+    EXPECT_TRUE(pressed);
+    SDL_JoystickDetachVirtual(index);
+    drain();
+    SDL_ResetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS);
+}
+
 // The wait between frames sleeps its whole time when nothing comes, ends at
 // once for input already queued, and loses nothing it woke for.
 TEST_F(SdlPlatformEvents, AWaitSleepsUnlessInputIsQueuedAndLosesNothing) {
