@@ -13,16 +13,17 @@ namespace {
 using levelcheck::PlayerKind;
 using levelcheck::Turn;
 
-// "TRBL/tlrb" tokens on the bottom row of a 6x6 board whose other rows are
-// holes, so no refill can bring luck.
+// "TRBL/tlrb" tokens on the bottom row of a 6x6 board whose other cells are
+// holes, so no refill can bring luck: an empty cell would be dealt new
+// colours after the first turn, and those could match round the layers.
 RuleBoard bottomRow(std::initializer_list<const char*> tokens) {
     RuleBoard board;
     board.size = 6;
     board.colours.reset(3);
-    for (int c = 0; c < 6; ++c) board.at(5, c).active = 1;
     int c = 0;
     for (const char* token : tokens) {
         RuleCell& cell = board.at(5, c++);
+        cell.active = 1;
         for (int p = 0; p < 4; ++p) {
             cell.colour[p] = int8_t(token[p] - '0');
             cell.layers[p] = int8_t(token[5 + p] - '0');
@@ -128,6 +129,52 @@ TEST(LevelCheckEndgameTest, APairOfTurnsRoundTheLastLayerIsFound) {
         ASSERT_TRUE(turn);
         EXPECT_TRUE((turn->column == 0 && turn->direction == kClockwise) ||
                     (turn->column == 1 && turn->direction == kAnticlockwise));
+    }
+}
+
+// No pair of turns makes a group of four anywhere on this row, so the layer
+// under (5,1)'s left needs a set-up of three: (5,0) turned clockwise gathers
+// its three twos at left, top and right, and (5,1) turned half round brings
+// its two to the left, beside them.
+RuleBoard threeTurnSetUp() { return bottomRow({"2122/0000", "1213/0001", "2231/0000"}); }
+
+int mostPeeledInTwoTurns(const RuleBoard& board, uint32_t seed) {
+    int most = 0;
+    Random random(seed);
+    for (int c1 = 0; c1 < board.size; ++c1)
+        for (int d1 : {kClockwise, kAnticlockwise})
+            for (int c2 = 0; c2 < board.size; ++c2)
+                for (int d2 : {kClockwise, kAnticlockwise}) {
+                    RuleBoard trial = board;
+                    int peeled = levelcheck::playTurn(trial, Turn{5, c1, d1}, random, 3).layersPeeled;
+                    peeled += levelcheck::playTurn(trial, Turn{5, c2, d2}, random, 3).layersPeeled;
+                    most = std::max(most, peeled);
+                }
+    return most;
+}
+
+TEST(LevelCheckEndgameTest, ASetUpOfThreeTurnsIsFoundWherePairsFail) {
+    for (uint32_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        ASSERT_EQ(mostPeeledInTwoTurns(threeTurnSetUp(), seed), 0);
+        struct Case {
+            const char* who;
+            bool wholeSolver;
+        };
+        for (const Case& c : {Case{"endgame", false}, Case{"solver", true}}) {
+            SCOPED_TRACE(c.who);
+            RuleBoard board = threeTurnSetUp();
+            Random random(seed);
+            levelcheck::EndgameSearch search;
+            auto solver = levelcheck::makePlayer(PlayerKind::Solver, seed);
+            int peeled = 0;
+            for (int turn = 0; turn < 3 && peeled == 0; ++turn) {
+                const auto next = c.wholeSolver ? solver->chooseTurn({board, 100, 3}) : search.find(board, random, 3);
+                ASSERT_TRUE(next) << "turn " << turn;
+                peeled += levelcheck::playTurn(board, *next, random, 3).layersPeeled;
+            }
+            EXPECT_EQ(peeled, 1) << "the set-up is played out in three turns";
+        }
     }
 }
 

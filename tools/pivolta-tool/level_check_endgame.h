@@ -2,15 +2,21 @@
 // The solver's endgame: when its ordinary look-ahead finds no turn that
 // peels, the last layers usually sit where one turn cannot reach them (an
 // empty triangle over a layer fills only through its cell's top, and a
-// colour must be brought round first). This search tries every pair of
-// turns, both directions, among the cells round the layered triangles and
-// answers the first turn of the pair that peels most.
+// colour must be brought round first). It first plans a set-up of turns
+// round a layered triangle that needs no luck (level_check_setup.h) and
+// answers its first turn; failing that, it tries every pair of turns, both
+// directions, among the cells round the layered triangles, with sampled
+// refills, and answers the first turn of the pair that peels most. When no
+// pair peels either, the colours round the layers cannot make a group as
+// they are: it answers the turn that removes most triangles from those
+// cells, so that new colours fall into them.
 #include <optional>
 #include <vector>
 
 #include "game/rules/Random.h"
 #include "game/rules/RuleBoard.h"
 #include "game/rules/RuleHint.h"
+#include "level_check_setup.h"
 #include "level_check_trial.h"
 
 namespace levelcheck {
@@ -29,8 +35,13 @@ public:
 
 private:
     void collectTurns(const RuleBoard& board);
+    std::optional<Turn> firstStep(const RuleBoard& board, const SetUp& plan, Random& random, int levelColours);
+    std::optional<Turn> bestPair(const RuleBoard& board, Random& random, int levelColours);
+    std::optional<Turn> stir(const RuleBoard& board, Random& random, int levelColours);
 
+    SetUpSearch setUps_;
     std::vector<Turn> turns_;
+    bool near_[RuleBoard::kMaxSide][RuleBoard::kMaxSide] = {};
     RuleBoard first_;
     RuleBoard second_;
 };
