@@ -48,6 +48,7 @@ std::optional<Turn> EndgameSearch::find(const RuleBoard& board, Random& random, 
     if (const auto plan = setUps_.find(board))
         if (const auto first = firstStep(board, *plan, random, levelColours)) return first;
     if (const auto pair = bestPair(board, random, levelColours)) return pair;
+    if (const auto unlock = unlocks_.find(board, random, levelColours)) return unlock;
     return stir(board, random, levelColours);
 }
 

@@ -7,7 +7,8 @@
 // answers its first turn; failing that, it tries every pair of turns, both
 // directions, among the cells round the layered triangles, with sampled
 // refills, and answers the first turn of the pair that peels most. When no
-// pair peels either, the colours round the layers cannot make a group as
+// pair peels either, it looks for turns that let colours fall into the
+// layered cells (level_check_unlock.h); failing that too, the colours round the layers cannot make a group as
 // they are: it answers the turn that removes most triangles from those
 // cells, so that new colours fall into them.
 #include <optional>
@@ -18,6 +19,7 @@
 #include "game/rules/RuleHint.h"
 #include "level_check_setup.h"
 #include "level_check_trial.h"
+#include "level_check_unlock.h"
 
 namespace levelcheck {
 
@@ -40,6 +42,7 @@ private:
     std::optional<Turn> stir(const RuleBoard& board, Random& random, int levelColours);
 
     SetUpSearch setUps_;
+    UnlockSearch unlocks_;
     std::vector<Turn> turns_;
     bool near_[RuleBoard::kMaxSide][RuleBoard::kMaxSide] = {};
     RuleBoard first_;
