@@ -2,15 +2,16 @@
 // The solver's endgame: when its ordinary look-ahead finds no turn that
 // peels, the last layers usually sit where one turn cannot reach them (an
 // empty triangle over a layer fills only through its cell's top, and a
-// colour must be brought round first). It first plans a set-up of turns
-// round a layered triangle that needs no luck (level_check_setup.h) and
-// answers its first turn; failing that, it tries every pair of turns, both
-// directions, among the cells round the layered triangles, with sampled
-// refills, and answers the first turn of the pair that peels most. When no
-// pair peels either, it looks for turns that let colours fall into the
-// layered cells (level_check_unlock.h); failing that too, the colours round the layers cannot make a group as
-// they are: it answers the turn that removes most triangles from those
-// cells, so that new colours fall into them.
+// colour must be brought round first). It tries, in this order:
+// - a set-up of turns round a layered triangle that needs no luck
+//   (level_check_setup.h), and answers its first turn;
+// - every pair of turns, both directions, among the cells round the layered
+//   triangles, with sampled refills: the first turn of the pair that peels
+//   most;
+// - short sequences that let colours fall into the layered cells
+//   (level_check_unlock.h);
+// - else the colours round the layers cannot make a group as they are: the
+//   turn that removes most triangles from those cells, so new ones fall in.
 #include <optional>
 #include <vector>
 
@@ -30,9 +31,8 @@ inline constexpr int kEndgameLayeredCells = 4;
 
 class EndgameSearch {
 public:
-    // A first turn from which a second one peels, or nothing when no pair
-    // among the cells round the layers peels (or the board is not in its
-    // endgame).
+    // The first turn of the best of the searches above, or nothing when none
+    // finds a turn (or the board is not in its endgame).
     std::optional<Turn> find(const RuleBoard& board, Random& random, int levelColours);
 
 private:
