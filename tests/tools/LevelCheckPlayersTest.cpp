@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "game/rules/RuleTurn.h"
 #include "level_check_endgame.h"
@@ -13,6 +14,18 @@ namespace {
 using levelcheck::PlayerKind;
 using levelcheck::Turn;
 
+void fillRow(RuleBoard& board, int row, std::initializer_list<const char*> tokens) {
+    int c = 0;
+    for (const char* token : tokens) {
+        RuleCell& cell = board.at(row, c++);
+        cell.active = 1;
+        for (int p = 0; p < 4; ++p) {
+            cell.colour[p] = int8_t(token[p] - '0');
+            cell.layers[p] = int8_t(token[5 + p] - '0');
+        }
+    }
+}
+
 // "TRBL/tlrb" tokens on the bottom row of a 6x6 board whose other cells are
 // holes, so no refill can bring luck: an empty cell would be dealt new
 // colours after the first turn, and those could match round the layers.
@@ -20,15 +33,7 @@ RuleBoard bottomRow(std::initializer_list<const char*> tokens) {
     RuleBoard board;
     board.size = 6;
     board.colours.reset(3);
-    int c = 0;
-    for (const char* token : tokens) {
-        RuleCell& cell = board.at(5, c++);
-        cell.active = 1;
-        for (int p = 0; p < 4; ++p) {
-            cell.colour[p] = int8_t(token[p] - '0');
-            cell.layers[p] = int8_t(token[5 + p] - '0');
-        }
-    }
+    fillRow(board, 5, tokens);
     return board;
 }
 
@@ -139,17 +144,20 @@ TEST(LevelCheckEndgameTest, APairOfTurnsRoundTheLastLayerIsFound) {
 RuleBoard threeTurnSetUp() { return bottomRow({"2122/0000", "1213/0001", "2231/0000"}); }
 
 int mostPeeledInTwoTurns(const RuleBoard& board, uint32_t seed) {
+    std::vector<Turn> turns;
+    for (int r = 0; r < board.size; ++r)
+        for (int c = 0; c < board.size; ++c)
+            if (board.at(r, c).active)
+                for (int d : {kClockwise, kAnticlockwise}) turns.push_back({r, c, d});
     int most = 0;
     Random random(seed);
-    for (int c1 = 0; c1 < board.size; ++c1)
-        for (int d1 : {kClockwise, kAnticlockwise})
-            for (int c2 = 0; c2 < board.size; ++c2)
-                for (int d2 : {kClockwise, kAnticlockwise}) {
-                    RuleBoard trial = board;
-                    int peeled = levelcheck::playTurn(trial, Turn{5, c1, d1}, random, 3).layersPeeled;
-                    peeled += levelcheck::playTurn(trial, Turn{5, c2, d2}, random, 3).layersPeeled;
-                    most = std::max(most, peeled);
-                }
+    for (const Turn& first : turns)
+        for (const Turn& second : turns) {
+            RuleBoard trial = board;
+            int peeled = levelcheck::playTurn(trial, first, random, 3).layersPeeled;
+            peeled += levelcheck::playTurn(trial, second, random, 3).layersPeeled;
+            most = std::max(most, peeled);
+        }
     return most;
 }
 
@@ -175,6 +183,36 @@ TEST(LevelCheckEndgameTest, ASetUpOfThreeTurnsIsFoundWherePairsFail) {
             }
             EXPECT_EQ(peeled, 1) << "the set-up is played out in three turns";
         }
+    }
+}
+
+// The layer under (5,1)'s bottom has only its own triangle over it, and the
+// bottom row has nothing below: no turning of the cells round it gathers a
+// group, and no pair of turns peels it, nor does removing what the cells
+// round it can remove. Colours must first fall into (5,1) through its top,
+// from (4,1), whose triangles fit only once both cells are turned to suit.
+RuleBoard halfEmptyFrame() {
+    RuleBoard board = bottomRow({"2131/0000", "0030/0010", "3312/0000"});
+    fillRow(board, 4, {"2331/0000", "0123/0000", "3223/0000"});
+    return board;
+}
+
+TEST(LevelCheckEndgameTest, ColoursAreLetIntoAHalfEmptyLayeredCell) {
+    for (uint32_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        RuleBoard board = halfEmptyFrame();
+        levelcheck::SetUpSearch setUps;
+        ASSERT_FALSE(setUps.find(board));
+        ASSERT_EQ(mostPeeledInTwoTurns(board, seed), 0);
+        Random random(seed);
+        levelcheck::EndgameSearch search;
+        int peeled = 0;
+        for (int turn = 0; turn < 4 && peeled == 0; ++turn) {
+            const auto next = search.find(board, random, 3);
+            ASSERT_TRUE(next) << "turn " << turn;
+            peeled += levelcheck::playTurn(board, *next, random, 3).layersPeeled;
+        }
+        EXPECT_EQ(peeled, 1) << "the layer is peeled within four turns";
     }
 }
 
