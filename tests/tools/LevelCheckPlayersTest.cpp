@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <vector>
 
 #include "game/rules/RuleTurn.h"
 #include "level_check_endgame.h"
+#include "level_check_setup.h"
+#include "level_check_unlock.h"
 #include "level_check_players.h"
 #include "level_check_trial.h"
 
@@ -213,6 +217,43 @@ TEST(LevelCheckEndgameTest, ColoursAreLetIntoAHalfEmptyLayeredCell) {
             peeled += levelcheck::playTurn(board, *next, random, 3).layersPeeled;
         }
         EXPECT_EQ(peeled, 1) << "the layer is peeled within four turns";
+    }
+}
+
+// As above, but no short sequence lets colours into (5,1) either: the cells
+// round it must lose triangles so that new ones fall in.
+RuleBoard lockedFrame() {
+    RuleBoard board = bottomRow({"3121/0000", "0030/0010", "2313/0000"});
+    fillRow(board, 4, {"1312/0000", "2121/0000", "1333/0000"});
+    return board;
+}
+
+// How many triangles of each colour the layered cell and the cells beside it hold.
+std::array<int, 5> coloursRoundFrame(const RuleBoard& board) {
+    std::array<int, 5> count{};
+    for (const auto& at : {std::pair{5, 1}, std::pair{4, 1}, std::pair{5, 0}, std::pair{5, 2}})
+        for (int8_t colour : board.at(at.first, at.second).colour) ++count[size_t(colour)];
+    return count;
+}
+
+TEST(LevelCheckEndgameTest, TheCellsRoundALockedLayerAreStirred) {
+    for (uint32_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        RuleBoard board = lockedFrame();
+        levelcheck::SetUpSearch setUps;
+        ASSERT_FALSE(setUps.find(board));
+        ASSERT_EQ(mostPeeledInTwoTurns(board, seed), 0);
+        Random unlockRandom(seed);
+        levelcheck::UnlockSearch unlocks;
+        ASSERT_FALSE(unlocks.find(board, unlockRandom, 3));
+        Random random(seed);
+        levelcheck::EndgameSearch search;
+        const auto turn = search.find(board, random, 3);
+        ASSERT_TRUE(turn);
+        const auto before = coloursRoundFrame(board);
+        const auto outcome = levelcheck::playTurn(board, *turn, random, 3);
+        EXPECT_GT(outcome.trianglesRemoved, 0);
+        EXPECT_NE(coloursRoundFrame(board), before) << "a turn alone keeps each cell's colours";
     }
 }
 
