@@ -8,10 +8,10 @@
 
 #include "game/rules/RuleTurn.h"
 #include "level_check_endgame.h"
-#include "level_check_setup.h"
-#include "level_check_unlock.h"
 #include "level_check_players.h"
+#include "level_check_setup.h"
 #include "level_check_trial.h"
+#include "level_check_unlock.h"
 
 namespace {
 
