@@ -7,7 +7,7 @@ constexpr int kSide[kRulePositions][2] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
 
 // Sequences of three over more turns than this would cost more than the
 // whole look-ahead of a turn: two are enough there.
-constexpr int kTurnsForThree = 10;
+constexpr int kTurnsForThree = 8;
 
 }  // namespace
 
@@ -26,7 +26,7 @@ void UnlockSearch::collectTurns(const RuleBoard& board) {
             for (int p = 0; p < kRulePositions; ++p)
                 if (cell.layers[p] > 0) {
                     add(r, c);
-                    for (const auto& side : kSide) add(r + side[0], c + side[1]);
+                    add(r + kSide[p][0], c + kSide[p][1]);
                 }
         }
 }

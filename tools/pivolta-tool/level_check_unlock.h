@@ -3,11 +3,10 @@
 // (level_check_setup.h), its cell usually holds too few colours: its empty
 // triangles fill only by what falls in through its top, and that needs the
 // cell turned so its top is free and the cell above turned so its triangles
-// fit; on the top row only what its neighbours bring helps. This search
-// plays short sequences of turns on the layered cells and the four cells
-// beside each with the whole cascade (falls and sampled refills) and scores
-// each by its length plus the turns of the set-up it leaves; it answers the
-// first turn of the best.
+// fit. This search plays short sequences of turns on the layered cells and
+// the cells across their layered triangles with the whole cascade (falls and
+// sampled refills) and scores each by its length plus the turns of the
+// set-up it leaves; it answers the first turn of the best.
 #include <optional>
 #include <vector>
 
