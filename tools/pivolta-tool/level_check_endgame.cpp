@@ -19,8 +19,7 @@ bool holdsLayer(const RuleCell& cell) {
 // last peels come from.
 void EndgameSearch::collectTurns(const RuleBoard& board) {
     turns_.clear();
-    auto& near = near_;
-    for (auto& row : near) std::fill(std::begin(row), std::end(row), false);
+    for (auto& row : near_) std::fill(std::begin(row), std::end(row), false);
     int layered = 0;
     for (int r = 0; r < board.size; ++r)
         for (int c = 0; c < board.size; ++c) {
@@ -33,12 +32,12 @@ void EndgameSearch::collectTurns(const RuleBoard& board) {
             for (const auto& step : kSteps) {
                 const int row = r + step[0];
                 const int column = c + step[1];
-                if (board.isPlayed(row, column)) near[row][column] = true;
+                if (board.isPlayed(row, column)) near_[row][column] = true;
             }
         }
     for (int r = 0; r < board.size; ++r)
         for (int c = 0; c < board.size; ++c)
-            if (near[r][c] && worthTurning(board, r, c))
+            if (near_[r][c] && worthTurning(board, r, c))
                 for (int d : {1, 0}) turns_.push_back({r, c, d});
 }
 
