@@ -245,47 +245,6 @@ TEST(LevelCheckEndgameTest, TheCellsRoundALockedLayerAreStirred) {
     }
 }
 
-// No set-up peels the layer under (5,1)'s left and no single turn anywhere
-// removes a triangle: only a pair of turns brings new colours round it.
-RuleBoard stillFrame() {
-    RuleBoard board = bottomRow({"2223/0000", "0003/0001", "1231/0000"});
-    fillRow(board, 4, {"1131/0000", "3122/0000", "3201/0000"});
-    return board;
-}
-
-std::vector<Turn> turnsOf(const RuleBoard& board) {
-    std::vector<Turn> turns;
-    for (int r = 0; r < board.size; ++r)
-        for (int c = 0; c < board.size; ++c)
-            if (levelcheck::worthTurning(board, r, c))
-                for (int d : {kClockwise, kAnticlockwise}) turns.push_back({r, c, d});
-    return turns;
-}
-
-TEST(LevelCheckEndgameTest, APairThatStirsIsPlayedWhenNoTurnAloneRemoves) {
-    for (uint32_t seed : {1u, 2u, 3u}) {
-        SCOPED_TRACE(seed);
-        RuleBoard board = stillFrame();
-        levelcheck::SetUpSearch setUps;
-        ASSERT_FALSE(setUps.find(board));
-        Random random(seed);
-        for (const Turn& turn : turnsOf(board)) {
-            RuleBoard trial = board;
-            ASSERT_EQ(levelcheck::playTurn(trial, turn, random, 3).trianglesRemoved, 0);
-        }
-        levelcheck::EndgameSearch search;
-        const auto first = search.find(board, random, 3);
-        ASSERT_TRUE(first);
-        levelcheck::playTurn(board, *first, random, 3);
-        int mostRemoved = 0;
-        for (const Turn& turn : turnsOf(board)) {
-            RuleBoard trial = board;
-            mostRemoved = std::max(mostRemoved, levelcheck::playTurn(trial, turn, random, 3).trianglesRemoved);
-        }
-        EXPECT_GT(mostRemoved, 0) << "a second turn removes triangles";
-    }
-}
-
 TEST(LevelCheckEndgameTest, SearchesOnlyBoardsInTheirEndgame) {
     struct Case {
         const char* name;

@@ -48,8 +48,7 @@ std::optional<Turn> EndgameSearch::find(const RuleBoard& board, Random& random, 
         if (const auto first = firstStep(board, *plan, random, levelColours)) return first;
     if (const auto pair = bestPair(board, random, levelColours)) return pair;
     if (const auto unlock = unlocks_.find(board, random, levelColours)) return unlock;
-    if (const auto one = stir(board, random, levelColours)) return one;
-    return stirPair_;
+    return stir(board, random, levelColours);
 }
 
 // Cells round the layers whose colours cannot be turned into a group get
@@ -93,28 +92,9 @@ std::optional<Turn> EndgameSearch::firstStep(const RuleBoard& board, const SetUp
     return fallback;
 }
 
-// How many triangles of each colour the cells round the layers lost or
-// gained: turning alone changes none of it.
-int EndgameSearch::newColoursNear(const RuleBoard& before, const RuleBoard& after) const {
-    int changed = 0;
-    for (int r = 0; r < before.size; ++r)
-        for (int c = 0; c < before.size; ++c) {
-            if (!near_[r][c]) continue;
-            int count[8] = {};
-            for (int p = 0; p < kRulePositions; ++p) {
-                ++count[before.at(r, c).colour[p] & 7];
-                --count[after.at(r, c).colour[p] & 7];
-            }
-            for (int k : count) changed += k > 0 ? k : 0;
-        }
-    return changed;
-}
-
 std::optional<Turn> EndgameSearch::bestPair(const RuleBoard& board, Random& random, int levelColours) {
     std::optional<Turn> best;
     int bestPeeled = 0;
-    stirPair_.reset();
-    int mostNew = 0;
     for (const Turn& first : turns_) {
         first_ = board;
         const TrialOutcome one = playTurn(first_, first, random, levelColours);
@@ -133,14 +113,6 @@ std::optional<Turn> EndgameSearch::bestPair(const RuleBoard& board, Random& rand
             if (peeled > bestPeeled && !stuckAfter(second_, two)) {
                 best = first;
                 bestPeeled = peeled;
-            }
-            // No peel: the pair may still bring new colours round the layers.
-            if (bestPeeled == 0 && one.trianglesRemoved + two.trianglesRemoved > 0) {
-                const int fresh = newColoursNear(board, second_);
-                if (fresh > mostNew && !stuckAfter(second_, two)) {
-                    stirPair_ = first;
-                    mostNew = fresh;
-                }
             }
         }
     }

@@ -11,8 +11,7 @@
 // - short sequences that let colours fall into the layered cells
 //   (level_check_unlock.h);
 // - else the colours round the layers cannot make a group as they are: the
-//   turn that removes most triangles from those cells, so new ones fall in,
-//   or failing one turn, the first of the pair that brings most new colours.
+//   turn that removes most triangles from those cells, so new ones fall in.
 #include <optional>
 #include <vector>
 
@@ -41,12 +40,10 @@ private:
     std::optional<Turn> firstStep(const RuleBoard& board, const SetUp& plan, Random& random, int levelColours);
     std::optional<Turn> bestPair(const RuleBoard& board, Random& random, int levelColours);
     std::optional<Turn> stir(const RuleBoard& board, Random& random, int levelColours);
-    int newColoursNear(const RuleBoard& before, const RuleBoard& after) const;
 
     SetUpSearch setUps_;
     UnlockSearch unlocks_;
     std::vector<Turn> turns_;
-    std::optional<Turn> stirPair_;  // found by the pair search: two turns that stir
     bool near_[RuleBoard::kMaxSide][RuleBoard::kMaxSide] = {};
     RuleBoard first_;
     RuleBoard second_;
