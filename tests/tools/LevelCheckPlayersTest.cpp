@@ -2,32 +2,41 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 #include "game/rules/RuleTurn.h"
 #include "level_check_endgame.h"
 #include "level_check_players.h"
+#include "level_check_setup.h"
 #include "level_check_trial.h"
+#include "level_check_unlock.h"
 
 namespace {
 
 using levelcheck::PlayerKind;
 using levelcheck::Turn;
 
-// "TRBL/tlrb" tokens on the bottom row of a 6x6 board whose other rows are
-// holes, so no refill can bring luck.
-RuleBoard bottomRow(std::initializer_list<const char*> tokens) {
-    RuleBoard board;
-    board.size = 6;
-    board.colours.reset(3);
-    for (int c = 0; c < 6; ++c) board.at(5, c).active = 1;
+void fillRow(RuleBoard& board, int row, std::initializer_list<const char*> tokens) {
     int c = 0;
     for (const char* token : tokens) {
-        RuleCell& cell = board.at(5, c++);
+        RuleCell& cell = board.at(row, c++);
+        cell.active = 1;
         for (int p = 0; p < 4; ++p) {
             cell.colour[p] = int8_t(token[p] - '0');
             cell.layers[p] = int8_t(token[5 + p] - '0');
         }
     }
+}
+
+// "TRBL/tlrb" tokens on the bottom row of a 6x6 board whose other cells are
+// holes, so no refill can bring luck: an empty cell would be dealt new
+// colours after the first turn, and those could match round the layers.
+RuleBoard bottomRow(std::initializer_list<const char*> tokens) {
+    RuleBoard board;
+    board.size = 6;
+    board.colours.reset(3);
+    fillRow(board, 5, tokens);
     return board;
 }
 
@@ -128,6 +137,111 @@ TEST(LevelCheckEndgameTest, APairOfTurnsRoundTheLastLayerIsFound) {
         ASSERT_TRUE(turn);
         EXPECT_TRUE((turn->column == 0 && turn->direction == kClockwise) ||
                     (turn->column == 1 && turn->direction == kAnticlockwise));
+    }
+}
+
+// No pair of turns makes a group of four anywhere on this row, so the layer
+// under (5,1)'s left needs a set-up of three: (5,0) turned clockwise gathers
+// its three twos at left, top and right, and (5,1) turned half round brings
+// its two to the left, beside them.
+RuleBoard threeTurnSetUp() { return bottomRow({"2122/0000", "1213/0001", "2231/0000"}); }
+
+int mostPeeledInTwoTurns(const RuleBoard& board, uint32_t seed) {
+    std::vector<Turn> turns;
+    for (int r = 0; r < board.size; ++r)
+        for (int c = 0; c < board.size; ++c)
+            if (board.at(r, c).active)
+                for (int d : {kClockwise, kAnticlockwise}) turns.push_back({r, c, d});
+    int most = 0;
+    Random random(seed);
+    for (const Turn& first : turns)
+        for (const Turn& second : turns) {
+            RuleBoard trial = board;
+            int peeled = levelcheck::playTurn(trial, first, random, 3).layersPeeled;
+            peeled += levelcheck::playTurn(trial, second, random, 3).layersPeeled;
+            most = std::max(most, peeled);
+        }
+    return most;
+}
+
+TEST(LevelCheckEndgameTest, ASetUpOfThreeTurnsIsFoundWherePairsFail) {
+    for (uint32_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        ASSERT_EQ(mostPeeledInTwoTurns(threeTurnSetUp(), seed), 0);
+        struct Case {
+            const char* who;
+            bool wholeSolver;
+        };
+        for (const Case& c : {Case{"endgame", false}, Case{"solver", true}}) {
+            SCOPED_TRACE(c.who);
+            RuleBoard board = threeTurnSetUp();
+            Random random(seed);
+            levelcheck::EndgameSearch search;
+            auto solver = levelcheck::makePlayer(PlayerKind::Solver, seed);
+            int peeled = 0;
+            for (int turn = 0; turn < 3 && peeled == 0; ++turn) {
+                const auto next = c.wholeSolver ? solver->chooseTurn({board, 100, 3}) : search.find(board, random, 3);
+                ASSERT_TRUE(next) << "turn " << turn;
+                peeled += levelcheck::playTurn(board, *next, random, 3).layersPeeled;
+            }
+            EXPECT_EQ(peeled, 1) << "the set-up is played out in three turns";
+        }
+    }
+}
+
+// The layer under (5,1)'s bottom has only its own triangle over it, and the
+// bottom row has nothing below: no turning of the cells round it gathers a
+// group (a pair of turns peels it only when the refills are lucky). Colours
+// must first fall into (5,1) through its top, from (4,1), whose triangles fit
+// only once both cells are turned to suit.
+RuleBoard halfEmptyFrame() {
+    RuleBoard board = bottomRow({"2211/0000", "0030/0010", "2322/0000"});
+    fillRow(board, 4, {"2211/0000", "1331/0000", "2113/0000"});
+    return board;
+}
+
+TEST(LevelCheckEndgameTest, ColoursAreLetIntoAHalfEmptyLayeredCell) {
+    for (uint32_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        RuleBoard board = halfEmptyFrame();
+        levelcheck::SetUpSearch setUps;
+        ASSERT_FALSE(setUps.find(board));
+        Random random(seed);
+        levelcheck::EndgameSearch search;
+        int peeled = 0;
+        for (int turn = 0; turn < 4 && peeled == 0; ++turn) {
+            const auto next = search.find(board, random, 3);
+            ASSERT_TRUE(next) << "turn " << turn;
+            peeled += levelcheck::playTurn(board, *next, random, 3).layersPeeled;
+        }
+        EXPECT_EQ(peeled, 1) << "the layer is peeled within four turns";
+    }
+}
+
+// As above, but no short sequence lets colours into (5,1) either: the cells
+// round it must lose triangles so that new ones fall in.
+RuleBoard lockedFrame() {
+    RuleBoard board = bottomRow({"2331/0000", "0200/0100", "1123/0000"});
+    fillRow(board, 4, {"1131/0000", "1122/0000", "1323/0000"});
+    return board;
+}
+
+TEST(LevelCheckEndgameTest, TheCellsRoundALockedLayerAreStirred) {
+    for (uint32_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        RuleBoard board = lockedFrame();
+        levelcheck::SetUpSearch setUps;
+        ASSERT_FALSE(setUps.find(board));
+        Random unlockRandom(seed);
+        levelcheck::UnlockSearch unlocks;
+        ASSERT_FALSE(unlocks.find(board, unlockRandom, 3));
+        Random random(seed);
+        levelcheck::EndgameSearch search;
+        const auto turn = search.find(board, random, 3);
+        ASSERT_TRUE(turn);
+        const int distance = std::abs(turn->row - 5) + std::abs(turn->column - 1);
+        EXPECT_LE(distance, 1) << "a turn of the layered cell or one beside it";
+        EXPECT_GT(levelcheck::playTurn(board, *turn, random, 3).trianglesRemoved, 0);
     }
 }
 

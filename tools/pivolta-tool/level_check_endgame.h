@@ -2,16 +2,25 @@
 // The solver's endgame: when its ordinary look-ahead finds no turn that
 // peels, the last layers usually sit where one turn cannot reach them (an
 // empty triangle over a layer fills only through its cell's top, and a
-// colour must be brought round first). This search tries every pair of
-// turns, both directions, among the cells round the layered triangles and
-// answers the first turn of the pair that peels most.
+// colour must be brought round first). It tries, in this order:
+// - a set-up of turns round a layered triangle that needs no luck
+//   (level_check_setup.h), and answers its first turn;
+// - every pair of turns, both directions, among the cells round the layered
+//   triangles, with sampled refills: the first turn of the pair that peels
+//   most;
+// - short sequences that let colours fall into the layered cells
+//   (level_check_unlock.h);
+// - else the colours round the layers cannot make a group as they are: the
+//   turn that removes most triangles from those cells, so new ones fall in.
 #include <optional>
 #include <vector>
 
 #include "game/rules/Random.h"
 #include "game/rules/RuleBoard.h"
 #include "game/rules/RuleHint.h"
+#include "level_check_setup.h"
 #include "level_check_trial.h"
+#include "level_check_unlock.h"
 
 namespace levelcheck {
 
@@ -22,15 +31,20 @@ inline constexpr int kEndgameLayeredCells = 4;
 
 class EndgameSearch {
 public:
-    // A first turn from which a second one peels, or nothing when no pair
-    // among the cells round the layers peels (or the board is not in its
-    // endgame).
+    // The first turn of the best of the searches above, or nothing when none
+    // finds a turn (or the board is not in its endgame).
     std::optional<Turn> find(const RuleBoard& board, Random& random, int levelColours);
 
 private:
     void collectTurns(const RuleBoard& board);
+    std::optional<Turn> firstStep(const RuleBoard& board, const SetUp& plan, Random& random, int levelColours);
+    std::optional<Turn> bestPair(const RuleBoard& board, Random& random, int levelColours);
+    std::optional<Turn> stir(const RuleBoard& board, Random& random, int levelColours);
 
+    SetUpSearch setUps_;
+    UnlockSearch unlocks_;
     std::vector<Turn> turns_;
+    bool near_[RuleBoard::kMaxSide][RuleBoard::kMaxSide] = {};
     RuleBoard first_;
     RuleBoard second_;
 };

@@ -7,7 +7,9 @@
 // - The solver asks "can a good player win this level?": every turn of
 //   every cell in both directions, several sampled futures each, and a
 //   second turn after the most promising ones. It values layers peeled,
-//   then what refills the indicator, then promising cells left.
+//   then what refills the indicator, then promising cells left. Its last
+//   layers get an endgame of their own (level_check_endgame.h): set-ups of
+//   several turns round the layered triangles.
 // - The casual player asks "how hard does this level feel?": one turn of
 //   look-ahead over the turns it happens to notice, a liking for turns
 //   that peel or make a big group, else a cell that looks promising, and

@@ -46,7 +46,7 @@ public:
         const auto best = std::max_element(candidates_.begin(), candidates_.begin() + looks,
                                            [](const Candidate& a, const Candidate& b) { return a.value < b.value; });
         // No peel in sight within two turns of the usual kind: the last
-        // layers need a pair of turns right round them.
+        // layers need set-ups right round them.
         if (best->value < kLayer / 2)
             if (auto pair = endgame_.find(view.board, random_, view.levelColours)) return pair;
         return best->turn;
