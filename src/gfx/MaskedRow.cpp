@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "gfx/MaskRuns.h"
+
 namespace {
 
 // Pixels per pass over the expanded mask: bounds the stack buffer.
@@ -129,18 +131,27 @@ void eachRun(const uint8_t* mask, int count, Copy copy, Blend blend) {
     }
 }
 
-}  // namespace
+// Soft runs shorter than this are blended pixel by pixel.
+constexpr int shortRun = 8;
 
-void blendPaletteRow(uint8_t* dst, const uint8_t* indices, const uint8_t* mask, const uint32_t* palette, int count) {
+// The palette rule's two halves on pixels [first, first + n) of a row, with
+// dst, indices and mask all at the row's pixel 0.
+struct PaletteRow {
+    uint8_t* dst;
+    const uint8_t* indices;
+    const uint8_t* mask;
+    const uint32_t* palette;
+
     // A ramp has 255 entries; a damaged picture may still hold index 255.
-    const auto colourAt = [indices, palette](int i) {
+    uint32_t colourAt(int i) const {
         const uint8_t index = indices[i];
         return palette[index < 255 ? index : 254];
-    };
+    }
+
     // A colour is written as one 32-bit word whose top byte lands on the next
     // pixel's first byte, which the next step overwrites; only the run's last
     // pixel is written byte by byte, so nothing past the run changes.
-    const auto copy = [dst, &colourAt](int first, int n) {
+    void copy(int first, int n) const {
         const int last = first + n - 1;
         for (int i = first; i < last; ++i) {
             const uint32_t colour = colourAt(i);
@@ -150,19 +161,61 @@ void blendPaletteRow(uint8_t* dst, const uint8_t* indices, const uint8_t* mask, 
         dst[3 * last] = uint8_t(colour);
         dst[3 * last + 1] = uint8_t(colour >> 8);
         dst[3 * last + 2] = uint8_t(colour >> 16);
-    };
-    const auto blend = [dst, mask, &colourAt](int first, int n) {
-        // The palette colours are laid out as a picture row first (with one
-        // spare byte for the last word), so the blend itself is the masked
-        // rule's.
+    }
+
+    // Pixel by pixel: the soft edge of a hard shape is a pixel or two, where
+    // setting up the vector loop would cost more than the blend.
+    void blendEach(int first, int n) const {
+        for (int i = first; i < first + n; ++i) {
+            const uint32_t colour = colourAt(i);
+            uint8_t* d = dst + 3 * i;
+            d[0] = blendByte(d[0], uint8_t(colour), mask[i]);
+            d[1] = blendByte(d[1], uint8_t(colour >> 8), mask[i]);
+            d[2] = blendByte(d[2], uint8_t(colour >> 16), mask[i]);
+        }
+    }
+
+    // n <= chunkPixels. The palette colours are laid out as a picture row
+    // first (with one spare byte for the last word), so the blend itself is
+    // the masked rule's.
+    void blend(int first, int n) const {
         uint8_t colours[chunkPixels * 3 + 1];
         for (int i = 0; i < n; ++i) {
             const uint32_t colour = colourAt(first + i);
             std::memcpy(colours + 3 * i, &colour, 4);
         }
         blendChunk(dst + 3 * first, colours, mask + first, n);
-    };
-    eachRun(mask, count, copy, blend);
+    }
+};
+
+}  // namespace
+
+void blendPaletteRow(uint8_t* dst, const uint8_t* indices, const uint8_t* mask, const uint32_t* palette, int count) {
+    const PaletteRow row{dst, indices, mask, palette};
+    eachRun(
+        mask, count, [&row](int first, int n) { row.copy(first, n); },
+        [&row](int first, int n) { row.blend(first, n); });
+}
+
+void blendPaletteRuns(uint8_t* dst, const uint8_t* indices, const uint8_t* mask, const uint32_t* palette,
+                      std::span<const MaskRun> runs, int from, int to) {
+    // Pixel 0 of this row is the source's column from.
+    const PaletteRow row{dst, indices + from, mask + from, palette};
+    for (const MaskRun& run : runs) {
+        if (run.start >= to) break;
+        const int first = (run.start > from ? run.start : from) - from;
+        const int end = (run.start + run.count < to ? run.start + run.count : to) - from;
+        if (first >= end) continue;
+        if (run.opaque) {
+            row.copy(first, end - first);
+            continue;
+        }
+        if (end - first < shortRun) {
+            row.blendEach(first, end - first);
+            continue;
+        }
+        for (int i = first; i < end; i += chunkPixels) row.blend(i, end - i < chunkPixels ? end - i : chunkPixels);
+    }
 }
 
 void blendMaskedRow(uint8_t* dst, const uint8_t* src, const uint8_t* mask, int count) {
