@@ -294,9 +294,14 @@ void blitPalette(Surface& dst, const Image& src, int x, int y, const Rect* clip,
     // the picture, so only the pixels that show are touched and only the
     // soft ones blended.
     if (const MaskRuns* runs = maskRunsOf(src)) {
+        // With a tinted copy in this palette the colours are ready.
+        if (const uint8_t* colours = runs->tintFor(palette)) {
+            blendMaskedRuns(d, t.pitch, colours, mask, *runs, src.width, s.sy, s.h, s.sx, s.sx + s.w);
+            return;
+        }
         const std::ptrdiff_t row = src.width;
-        const uint8_t* p = indices + s.sy * row;
         const uint8_t* m = mask + s.sy * row;
+        const uint8_t* p = indices + s.sy * row;
         for (int j = 0; j < s.h; ++j, d += t.pitch, p += row, m += row)
             blendPaletteRuns(d, p, m, palette, runs->row(s.sy + j), s.sx, s.sx + s.w);
         return;

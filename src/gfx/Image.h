@@ -25,9 +25,9 @@ public:
     uint8_t type = DrawMode::Opaque;
     PixelBufferRef pixels;    // colour pixels or palette indices; may be null
     PixelBufferRef mask;      // transparency plane; may be null
-    // Where the mask shows, kept by the palette blitter after the first draw
-    // (gfx/MaskRuns.h); not part of the picture.
-    mutable std::shared_ptr<const MaskRuns> maskRuns;
+    // Where the mask shows, kept by the palette blitter after the first draw,
+    // with any tinted copies (gfx/MaskRuns.h); not part of the picture.
+    mutable std::shared_ptr<MaskRuns> maskRuns;
 };
 
 // Sizes of buffers an image allocates for itself. Both have a spare row, and

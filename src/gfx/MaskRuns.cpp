@@ -1,6 +1,9 @@
 #include "gfx/MaskRuns.h"
 
 #include <new>
+#include <utility>
+
+#include "gfx/DrawMode.h"
 
 #include "gfx/Image.h"
 
@@ -39,13 +42,17 @@ std::unique_ptr<MaskRuns> MaskRuns::build(const uint8_t* mask, int width, int he
     runs->rowStart_.reset(new (std::nothrow) uint32_t[static_cast<std::size_t>(height) + 1]);
     if (!runs->runs_ || !runs->rowStart_) return nullptr;
     std::size_t next = 0;
+    uint32_t shown = 0;
     for (int y = 0; y < height; ++y) {
         runs->rowStart_[y] = static_cast<uint32_t>(next);
         MaskRun* out = runs->runs_.get();
-        eachStretch(mask + static_cast<std::size_t>(y) * width, width, [out, &next](int start, int n, int kind) {
-            if (kind != 0) out[next++] = MaskRun{int16_t(start), int16_t(n), uint8_t(kind == 1)};
+        eachStretch(mask + static_cast<std::size_t>(y) * width, width, [out, &next, &shown](int start, int n, int kind) {
+            if (kind == 0) return;
+            out[next++] = MaskRun{int16_t(start), int16_t(n), uint8_t(kind == 1), shown};
+            shown += static_cast<uint32_t>(n);
         });
     }
+    runs->shownCount_ = shown;
     runs->rowStart_[height] = static_cast<uint32_t>(next);
     runs->mask_ = mask;
     runs->width_ = width;
@@ -54,11 +61,45 @@ std::unique_ptr<MaskRuns> MaskRuns::build(const uint8_t* mask, int width, int he
     return runs;
 }
 
-std::size_t MaskRuns::bytes() const {
-    return sizeof(MaskRuns) + runCount_ * sizeof(MaskRun) + (static_cast<std::size_t>(height_) + 1) * sizeof(uint32_t);
+bool MaskRuns::addTint(const uint32_t* palette, const uint8_t* indices) {
+    if (palette == nullptr || indices == nullptr) return false;
+    if (tintFor(palette) != nullptr) return true;
+    if (tintCount_ == kTints) return false;
+    std::unique_ptr<uint8_t[]> colours(new (std::nothrow) uint8_t[shownCount_ * 3 + 1]);
+    if (!colours) return false;
+    uint8_t* out = colours.get();
+    for (int y = 0; y < height_; ++y)
+        for (const MaskRun& run : row(y)) {
+            const uint8_t* index = indices + static_cast<std::size_t>(y) * width_ + run.start;
+            for (int i = 0; i < run.count; ++i, out += 3) {
+                // A ramp has 255 entries; a damaged picture may still hold index 255.
+                const uint32_t colour = palette[index[i] < 255 ? index[i] : 254];
+                out[0] = uint8_t(colour);
+                out[1] = uint8_t(colour >> 8);
+                out[2] = uint8_t(colour >> 16);
+            }
+        }
+    tintPalette_[tintCount_] = palette;
+    tint_[tintCount_] = std::move(colours);
+    ++tintCount_;
+    return true;
 }
 
-const MaskRuns* maskRunsOf(const Image& image) {
+void MaskRuns::dropTints() {
+    for (int i = 0; i < tintCount_; ++i) {
+        tint_[i].reset();
+        tintPalette_[i] = nullptr;
+    }
+    tintCount_ = 0;
+}
+
+std::size_t MaskRuns::bytes() const {
+    return sizeof(MaskRuns) + runCount_ * sizeof(MaskRun) + (static_cast<std::size_t>(height_) + 1) * sizeof(uint32_t) +
+           static_cast<std::size_t>(tintCount_) * (shownCount_ * 3 + 1);
+}
+
+namespace {
+MaskRuns* runsOf(const Image& image) {
     const uint8_t* mask = maskData(image);
     const std::size_t area = static_cast<std::size_t>(image.width > 0 ? image.width : 0) *
                              static_cast<std::size_t>(image.height > 0 ? image.height : 0);
@@ -67,3 +108,20 @@ const MaskRuns* maskRunsOf(const Image& image) {
     image.maskRuns = MaskRuns::build(mask, image.width, image.height);
     return image.maskRuns.get();
 }
+}  // namespace
+
+const MaskRuns* maskRunsOf(const Image& image) { return runsOf(image); }
+
+bool tintPicture(const Image& image, const uint32_t* palette) {
+    const std::size_t area = static_cast<std::size_t>(image.width > 0 ? image.width : 0) *
+                             static_cast<std::size_t>(image.height > 0 ? image.height : 0);
+    if (image.type != DrawMode::Palette || !image.pixels || image.pixels->size() < area) return false;
+    MaskRuns* runs = runsOf(image);
+    return runs != nullptr && runs->addTint(palette, image.pixels->data());
+}
+
+void dropTints(const Image& image) {
+    if (image.maskRuns) image.maskRuns->dropTints();
+}
+
+std::size_t drawingCacheBytes(const Image& image) { return image.maskRuns ? image.maskRuns->bytes() : 0; }

@@ -131,6 +131,13 @@ void eachRun(const uint8_t* mask, int count, Copy copy, Blend blend) {
     }
 }
 
+// The rule on one pixel whose mask m is below 255, channel by channel.
+inline void blendPixel(uint8_t* d, int s0, int s1, int s2, int m) {
+    d[0] = uint8_t(s0 + (((d[0] - s0) * m) >> 8));
+    d[1] = uint8_t(s1 + (((d[1] - s1) * m) >> 8));
+    d[2] = uint8_t(s2 + (((d[2] - s2) * m) >> 8));
+}
+
 // Soft runs shorter than this are blended pixel by pixel.
 constexpr int shortRun = 8;
 
@@ -168,10 +175,7 @@ struct PaletteRow {
     void blendEach(int first, int n) const {
         for (int i = first; i < first + n; ++i) {
             const uint32_t colour = colourAt(i);
-            uint8_t* d = dst + 3 * i;
-            d[0] = blendByte(d[0], uint8_t(colour), mask[i]);
-            d[1] = blendByte(d[1], uint8_t(colour >> 8), mask[i]);
-            d[2] = blendByte(d[2], uint8_t(colour >> 16), mask[i]);
+            blendPixel(dst + 3 * i, uint8_t(colour), uint8_t(colour >> 8), uint8_t(colour >> 16), mask[i]);
         }
     }
 
@@ -222,4 +226,56 @@ void blendMaskedRow(uint8_t* dst, const uint8_t* src, const uint8_t* mask, int c
     eachRun(
         mask, count, [dst, src](int first, int n) { std::memcpy(dst + 3 * first, src + 3 * first, std::size_t(n) * 3); },
         [dst, src, mask](int first, int n) { blendChunk(dst + 3 * first, src + 3 * first, mask + first, n); });
+}
+
+namespace {
+
+// Copies bytes (3 or more, a whole number of pixels) with fixed-size moves,
+// the last one laid over the end: the game's opaque runs are a few dozen
+// bytes, where a call to memcpy would cost more than the copy.
+inline void copyRun(uint8_t* d, const uint8_t* s, std::size_t bytes) {
+    if (bytes >= 16) {
+        const std::size_t last = bytes - 16;
+        for (std::size_t i = 0; i < last; i += 16) std::memcpy(d + i, s + i, 16);
+        std::memcpy(d + last, s + last, 16);
+    } else if (bytes >= 8) {
+        std::memcpy(d, s, 8);
+        std::memcpy(d + bytes - 8, s + bytes - 8, 8);
+    } else if (bytes >= 4) {
+        std::memcpy(d, s, 4);
+        std::memcpy(d + bytes - 4, s + bytes - 4, 4);
+    } else {
+        std::memcpy(d, s, 2);
+        d[2] = s[2];
+    }
+}
+
+}  // namespace
+
+void blendMaskedRuns(uint8_t* dst, std::ptrdiff_t pitch, const uint8_t* colours, const uint8_t* mask, const MaskRuns& runs,
+                     int width, int top, int rows, int from, int to) {
+    mask += static_cast<std::ptrdiff_t>(top) * width;
+    for (int y = top; y < top + rows; ++y, dst += pitch, mask += width) {
+        for (const MaskRun& run : runs.row(y)) {
+            if (run.start >= to) break;
+            const int first = run.start > from ? run.start : from;
+            const int end = run.start + run.count < to ? run.start + run.count : to;
+            if (first >= end) continue;
+            const int n = end - first;
+            uint8_t* d = dst + 3 * static_cast<std::ptrdiff_t>(first - from);
+            const uint8_t* s =
+                colours + 3 * (static_cast<std::size_t>(run.shown) + static_cast<std::size_t>(first - run.start));
+            if (run.opaque) {
+                copyRun(d, s, static_cast<std::size_t>(n) * 3);
+                continue;
+            }
+            const uint8_t* m = mask + first;
+            if (n < shortRun) {
+                for (int i = 0; i < n; ++i) blendPixel(d + 3 * i, s[3 * i], s[3 * i + 1], s[3 * i + 2], m[i]);
+                continue;
+            }
+            for (int i = 0; i < n; i += chunkPixels)
+                blendChunk(d + 3 * i, s + 3 * i, m + i, n - i < chunkPixels ? n - i : chunkPixels);
+        }
+    }
 }

@@ -1,7 +1,9 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
+class MaskRuns;
 struct MaskRun;
 
 // One row of the masked rule (draw mode 2): for each of count pixels (three
@@ -22,3 +24,12 @@ void blendPaletteRow(uint8_t* dst, const uint8_t* indices, const uint8_t* mask, 
 // the result is that of blendPaletteRow over the same columns.
 void blendPaletteRuns(uint8_t* dst, const uint8_t* indices, const uint8_t* mask, const uint32_t* palette,
                       std::span<const MaskRun> runs, int from, int to);
+
+// The masked rule through the runs with their colours ready: colours holds
+// the picture's shown pixels, 3 bytes each, run after run from its first row
+// (a tinted copy, gfx/MaskRuns.h). Draws rows [top, top + rows) of a picture
+// width pixels wide, clipped to source columns [from, to); mask is the
+// picture's first pixel, dst the destination of column from in row top, and
+// destination rows are pitch bytes apart.
+void blendMaskedRuns(uint8_t* dst, std::ptrdiff_t pitch, const uint8_t* colours, const uint8_t* mask, const MaskRuns& runs,
+                     int width, int top, int rows, int from, int to);

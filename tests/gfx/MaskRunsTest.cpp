@@ -66,9 +66,9 @@ void paintPiece(Image& image, uint32_t& seed, bool speckled) {
     }
 }
 
-// The palette blitter draws through the runs of the picture's mask; the row
-// rule over every pixel is the reference. Random pieces, places partly off
-// the target, and clips.
+// The palette blitter draws through the runs of the picture's mask, from a
+// tinted copy when there is one; the row rule over every pixel is the
+// reference. Random pieces, places partly off the target, and clips.
 TEST(MaskRuns, PaletteBlitThroughRunsLooksAsTheRowRule) {
     uint32_t palette[255];
     uint32_t seed = 777;
@@ -98,6 +98,11 @@ TEST(MaskRuns, PaletteBlitThroughRunsLooksAsTheRowRule) {
             clip.right = int16_t(clip.left + below(px + w - clip.left));
             clip.bottom = int16_t(clip.top + below(py + h - clip.top));
         }
+        // Every other pair of rounds draws from a tinted copy.
+        const bool tinted = round % 4 >= 2;
+        if (tinted) {
+            ASSERT_TRUE(tintPicture(*image, palette));
+        }
         // Twice: the runs are built at the first draw and kept for the second.
         for (int pass = 0; pass < 2; ++pass) {
             fast->lock();
@@ -120,7 +125,7 @@ TEST(MaskRuns, PaletteBlitThroughRunsLooksAsTheRowRule) {
         for (int y = 0; y < th; ++y)
             for (int x = 0; x < tw; ++x)
                 ASSERT_EQ(gfxtest::pixelAt(*fast, x, y), gfxtest::pixelAt(*slow, x, y))
-                    << "round " << round << " (" << w << "x" << h << " at " << px << "," << py << ") pixel " << x << ","
+                    << (tinted ? "tinted " : "") << "round " << round << " (" << w << "x" << h << " at " << px << "," << py << ") pixel " << x << ","
                     << y;
     }
 }
@@ -158,6 +163,47 @@ TEST(MaskRuns, NewMaskBufferOrSizeRebuildsTheRuns) {
     EXPECT_EQ(gfxtest::pixelAt(*surface, 0, 1), 0xFFFFFFu);
     EXPECT_EQ(gfxtest::pixelAt(*surface, 0, 2), 0x102030u);
     EXPECT_EQ(gfxtest::pixelAt(*surface, 1, 3), 0x102030u);
+}
+
+// A tinted copy serves only its own palette; copies are bounded in number,
+// counted in the image's drawing memory and dropped on request.
+TEST(MaskRuns, TintedCopiesServeTheirOwnPaletteOnly) {
+    uint32_t palettes[MaskRuns::kTints + 1][255];
+    for (int p = 0; p <= MaskRuns::kTints; ++p)
+        for (auto& colour : palettes[p]) colour = 0x010101u * uint32_t(p + 1);
+    auto image = gfxtest::solidImage(3, 2, DrawMode::Palette, 0);
+    image->mask = PixelBuffer::create(maskBufferSize(3, 2));
+    gfxtest::setMask(*image, 2, 1, 255);
+    gfxtest::setMask(*image, 1, 1, 100);
+    const auto drawn = [&image](const uint32_t* palette) {
+        auto surface = gfxtest::filledSurface(3, 2, 0);
+        surface->lock();
+        blitPalette(*surface, *image, 0, 0, nullptr, palette);
+        surface->unlock();
+        return gfxtest::pixelAt(*surface, 0, 0);
+    };
+    const std::size_t plain = (drawn(palettes[0]), drawingCacheBytes(*image));
+    EXPECT_GT(plain, 0u);
+    for (int p = 0; p < MaskRuns::kTints; ++p) ASSERT_TRUE(tintPicture(*image, palettes[p])) << p;
+    EXPECT_TRUE(tintPicture(*image, palettes[0])) << "a palette already copied";
+    EXPECT_FALSE(tintPicture(*image, palettes[MaskRuns::kTints])) << "every slot taken";
+    // Five shown pixels of three bytes, plus a spare byte, per copy.
+    EXPECT_EQ(drawingCacheBytes(*image), plain + std::size_t(MaskRuns::kTints) * 16);
+    for (int p = 0; p <= MaskRuns::kTints; ++p) EXPECT_EQ(drawn(palettes[p]), 0x010101u * uint32_t(p + 1)) << p;
+    dropTints(*image);
+    EXPECT_EQ(drawingCacheBytes(*image), plain);
+    EXPECT_EQ(drawn(palettes[3]), 0x040404u);
+}
+
+TEST(MaskRuns, OnlyPalettePicturesWithAMaskAreTinted) {
+    const uint32_t palette[255] = {};
+    auto masked = gfxtest::solidImage(2, 2, DrawMode::Masked, 0);
+    auto bare = gfxtest::solidImage(2, 2, DrawMode::Palette, 0);
+    bare->mask.reset();
+    auto empty = newImage(0, 0, 0, DrawMode::Palette, nullptr, PixelBuffer::create(4));
+    EXPECT_FALSE(tintPicture(*masked, palette));
+    EXPECT_FALSE(tintPicture(*bare, palette));
+    EXPECT_FALSE(tintPicture(*empty, palette));
 }
 
 }  // namespace
