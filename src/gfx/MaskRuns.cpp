@@ -26,6 +26,26 @@ void eachStretch(const uint8_t* row, int width, Run run) {
     }
 }
 
+// [soft pixel] opaque run [soft pixel], side by side.
+RowShape shapeOf(std::span<const MaskRun> runs) {
+    RowShape shape;
+    if (runs.empty() || runs.size() > 3) return shape;
+    for (std::size_t k = 1; k < runs.size(); ++k)
+        if (runs[k - 1].start + runs[k - 1].count != runs[k].start) return shape;
+    const MaskRun& first = runs.front();
+    const MaskRun& last = runs.back();
+    shape.softLeft = !first.opaque;
+    shape.softRight = runs.size() > 1 && !last.opaque;
+    const std::size_t opaqueRuns = runs.size() - shape.softLeft - shape.softRight;
+    if (opaqueRuns != 1 || !runs[shape.softLeft].opaque || (shape.softLeft && first.count != 1) ||
+        (shape.softRight && last.count != 1))
+        return shape;
+    shape.left = first.start;
+    shape.right = int16_t(last.start + last.count - 1);
+    shape.plain = 1;
+    return shape;
+}
+
 }  // namespace
 
 std::unique_ptr<MaskRuns> MaskRuns::build(const uint8_t* mask, int width, int height) {
@@ -40,7 +60,8 @@ std::unique_ptr<MaskRuns> MaskRuns::build(const uint8_t* mask, int width, int he
         });
     runs->runs_.reset(new (std::nothrow) MaskRun[count > 0 ? count : 1]);
     runs->rowStart_.reset(new (std::nothrow) uint32_t[static_cast<std::size_t>(height) + 1]);
-    if (!runs->runs_ || !runs->rowStart_) return nullptr;
+    runs->shapes_.reset(new (std::nothrow) RowShape[static_cast<std::size_t>(height)]);
+    if (!runs->runs_ || !runs->rowStart_ || !runs->shapes_) return nullptr;
     std::size_t next = 0;
     uint32_t shown = 0;
     for (int y = 0; y < height; ++y) {
@@ -54,6 +75,7 @@ std::unique_ptr<MaskRuns> MaskRuns::build(const uint8_t* mask, int width, int he
     }
     runs->shownCount_ = shown;
     runs->rowStart_[height] = static_cast<uint32_t>(next);
+    for (int y = 0; y < height; ++y) runs->shapes_[y] = shapeOf(runs->row(y));
     runs->mask_ = mask;
     runs->width_ = width;
     runs->height_ = height;
@@ -95,7 +117,7 @@ void MaskRuns::dropTints() {
 
 std::size_t MaskRuns::bytes() const {
     return sizeof(MaskRuns) + runCount_ * sizeof(MaskRun) + (static_cast<std::size_t>(height_) + 1) * sizeof(uint32_t) +
-           static_cast<std::size_t>(tintCount_) * (shownCount_ * 3 + 1);
+           static_cast<std::size_t>(height_) * sizeof(RowShape) + static_cast<std::size_t>(tintCount_) * (shownCount_ * 3 + 1);
 }
 
 namespace {

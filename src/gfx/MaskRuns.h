@@ -15,6 +15,16 @@ struct MaskRun {
     uint32_t shown;  // how many pixels of the picture show before it (row by row)
 };
 
+// A row that shows as one stretch, opaque but for at most one soft pixel at
+// each end (every row of a hard-edged shape), drawn as two blends and a copy.
+struct RowShape {
+    int16_t left = 0;   // first and last pixel shown
+    int16_t right = -1;
+    uint8_t plain = 0;  // the row has that form
+    uint8_t softLeft = 0;
+    uint8_t softRight = 0;
+};
+
 // Where a masked picture shows, row by row, worked out once from its mask.
 // The board's tinted pieces are hard-edged shapes: about half of each row is
 // hidden, most of the rest opaque and only a pixel or two at the edges
@@ -41,6 +51,9 @@ public:
     std::span<const MaskRun> row(int y) const {
         return {runs_.get() + rowStart_[y], runs_.get() + rowStart_[y + 1]};
     }
+    const RowShape& shape(int y) const { return shapes_[y]; }
+    // How many pixels show before row y's first run.
+    uint32_t shownBefore(int y) const { return rowStart_[y] == rowStart_[y + 1] ? 0 : runs_[rowStart_[y]].shown; }
     // True when built from this mask buffer at this size.
     bool describes(const uint8_t* mask, int width, int height) const {
         return mask == mask_ && width == width_ && height == height_;
@@ -69,6 +82,7 @@ private:
     std::size_t shownCount_ = 0;
     std::unique_ptr<MaskRun[]> runs_;
     std::unique_ptr<uint32_t[]> rowStart_;  // height + 1 entries into runs_
+    std::unique_ptr<RowShape[]> shapes_;     // one per row
     int tintCount_ = 0;
     const uint32_t* tintPalette_[kTints] = {};
     std::unique_ptr<uint8_t[]> tint_[kTints];

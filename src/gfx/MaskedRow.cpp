@@ -256,6 +256,25 @@ void blendMaskedRuns(uint8_t* dst, std::ptrdiff_t pitch, const uint8_t* colours,
                      int width, int top, int rows, int from, int to) {
     mask += static_cast<std::ptrdiff_t>(top) * width;
     for (int y = top; y < top + rows; ++y, dst += pitch, mask += width) {
+        // The usual row of a hard-edged shape, whole inside the columns drawn.
+        const RowShape& shape = runs.shape(y);
+        if (shape.plain && shape.left >= from && shape.right < to) {
+            uint8_t* d = dst + 3 * static_cast<std::ptrdiff_t>(shape.left - from);
+            const uint8_t* s = colours + 3 * static_cast<std::size_t>(runs.shownBefore(y));
+            int n = shape.right - shape.left + 1;
+            if (shape.softLeft) {
+                blendPixel(d, s[0], s[1], s[2], mask[shape.left]);
+                d += 3;
+                s += 3;
+                --n;
+            }
+            if (shape.softRight) {
+                --n;
+                blendPixel(d + 3 * n, s[3 * n], s[3 * n + 1], s[3 * n + 2], mask[shape.right]);
+            }
+            copyRun(d, s, static_cast<std::size_t>(n) * 3);
+            continue;
+        }
         for (const MaskRun& run : runs.row(y)) {
             if (run.start >= to) break;
             const int first = run.start > from ? run.start : from;

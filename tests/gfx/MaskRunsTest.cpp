@@ -21,23 +21,38 @@ std::string describe(std::span<const MaskRun> runs) {
     return text;
 }
 
+std::string describe(const RowShape& shape) {
+    if (!shape.plain) return "";
+    return std::string(shape.softLeft ? "~" : "") + std::to_string(shape.left) + ".." + std::to_string(shape.right) +
+           (shape.softRight ? "~" : "");
+}
+
+// The runs of a row, and the stretch of a row that is opaque but for at
+// most one soft pixel at each end.
 TEST(MaskRuns, RowsListTheStretchesThatShow) {
     struct Case {
         std::vector<uint8_t> mask;
         std::string runs;
+        std::string shape;
     };
     const Case cases[] = {
-        {{255, 255, 255}, ""},
-        {{0, 0, 0}, "0+3o "},
-        {{255, 0, 0, 7, 255}, "1+2o 3+1b "},
-        {{1, 254, 0, 255, 0}, "0+2b 2+1o 4+1o "},
-        {{255, 128, 0, 0, 0, 128, 255}, "1+1b 2+3o 5+1b "},
+        {{255, 255, 255}, "", ""},
+        {{0, 0, 0}, "0+3o ", "0..2"},
+        {{255, 0, 0, 7, 255}, "1+2o 3+1b ", "1..3~"},
+        {{255, 128, 0, 0, 0, 128, 255}, "1+1b 2+3o 5+1b ", "~1..5~"},
+        {{9, 0}, "0+1b 1+1o ", "~0..1"},
+        {{1, 254, 0, 255, 0}, "0+2b 2+1o 4+1o ", ""},
+        {{0, 255, 0}, "0+1o 2+1o ", ""},
+        {{5, 255}, "0+1b ", ""},
+        {{5, 0, 5, 0}, "0+1b 1+1o 2+1b 3+1o ", ""},
+        {{0, 5, 0}, "0+1o 1+1b 2+1o ", ""},
     };
     for (const Case& c : cases) {
         const int width = int(c.mask.size());
         auto runs = MaskRuns::build(c.mask.data(), width, 1);
         ASSERT_NE(runs, nullptr);
         EXPECT_EQ(describe(runs->row(0)), c.runs) << "row of " << width;
+        EXPECT_EQ(describe(runs->shape(0)), c.shape) << c.runs;
     }
 }
 
