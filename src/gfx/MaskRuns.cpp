@@ -40,6 +40,7 @@ RowShape shapeOf(std::span<const MaskRun> runs) {
     if (opaqueRuns != 1 || !runs[shape.softLeft].opaque || (shape.softLeft && first.count != 1) ||
         (shape.softRight && last.count != 1))
         return shape;
+    shape.shown = first.shown;
     shape.left = first.start;
     shape.right = int16_t(last.start + last.count - 1);
     shape.plain = 1;

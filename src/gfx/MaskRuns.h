@@ -18,9 +18,10 @@ struct MaskRun {
 // A row that shows as one stretch, opaque but for at most one soft pixel at
 // each end (every row of a hard-edged shape), drawn as two blends and a copy.
 struct RowShape {
-    int16_t left = 0;   // first and last pixel shown
+    uint32_t shown = 0;  // how many pixels of the picture show before the row
+    int16_t left = 0;    // first and last pixel shown
     int16_t right = -1;
-    uint8_t plain = 0;  // the row has that form
+    uint8_t plain = 0;   // the row has that form
     uint8_t softLeft = 0;
     uint8_t softRight = 0;
 };
@@ -52,8 +53,6 @@ public:
         return {runs_.get() + rowStart_[y], runs_.get() + rowStart_[y + 1]};
     }
     const RowShape& shape(int y) const { return shapes_[y]; }
-    // How many pixels show before row y's first run.
-    uint32_t shownBefore(int y) const { return rowStart_[y] == rowStart_[y + 1] ? 0 : runs_[rowStart_[y]].shown; }
     // True when built from this mask buffer at this size.
     bool describes(const uint8_t* mask, int width, int height) const {
         return mask == mask_ && width == width_ && height == height_;

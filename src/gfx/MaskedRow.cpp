@@ -260,7 +260,7 @@ void blendMaskedRuns(uint8_t* dst, std::ptrdiff_t pitch, const uint8_t* colours,
         const RowShape& shape = runs.shape(y);
         if (shape.plain && shape.left >= from && shape.right < to) {
             uint8_t* d = dst + 3 * static_cast<std::ptrdiff_t>(shape.left - from);
-            const uint8_t* s = colours + 3 * static_cast<std::size_t>(runs.shownBefore(y));
+            const uint8_t* s = colours + 3 * static_cast<std::size_t>(shape.shown);
             int n = shape.right - shape.left + 1;
             if (shape.softLeft) {
                 blendPixel(d, s[0], s[1], s[2], mask[shape.left]);
