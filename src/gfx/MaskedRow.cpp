@@ -106,6 +106,14 @@ Coverage coverageOf(const uint8_t* mask, int n) {
     return all == 255 ? Coverage::Hidden : any == 0 ? Coverage::Opaque : Coverage::Mixed;
 }
 
+// True when all 2 * blockPixels bytes from mask are value (0 or 0xFF).
+inline bool sameBytes(const uint8_t* mask, uint8_t value) {
+    uint64_t w[4];
+    std::memcpy(w, mask, sizeof w);
+    const uint64_t all = value ? ~uint64_t{0} : 0;
+    return ((w[0] ^ all) | (w[1] ^ all) | (w[2] ^ all) | (w[3] ^ all)) == 0;
+}
+
 // The game's pictures are mostly whole shapes with soft edges: inside a
 // shape the mask is 0, around it 255, and only the edges lie between. The
 // row is cut into runs of blocks of one coverage; hidden runs are stepped
@@ -118,6 +126,12 @@ void eachRun(const uint8_t* mask, int count, Copy copy, Blend blend) {
     Coverage kind = coverageOf(mask, blockAt(0));
     while (first < count) {
         int end = first + blockAt(first);
+        // Wide hidden or opaque stretches (a frame's clear middle) are
+        // stepped over two blocks at a time.
+        if (kind != Coverage::Mixed) {
+            const uint8_t value = kind == Coverage::Hidden ? 0xFF : 0;
+            while (count - end >= 2 * blockPixels && sameBytes(mask + end, value)) end += 2 * blockPixels;
+        }
         Coverage next = kind;
         while (end < count) {
             next = coverageOf(mask + end, blockAt(end));
