@@ -68,7 +68,8 @@ std::unique_ptr<MaskRuns> MaskRuns::build(const uint8_t* mask, int width, int he
     for (int y = 0; y < height; ++y) {
         runs->rowStart_[y] = static_cast<uint32_t>(next);
         MaskRun* out = runs->runs_.get();
-        eachStretch(mask + static_cast<std::size_t>(y) * width, width, [out, &next, &shown](int start, int n, int kind) {
+        const uint8_t* row = mask + static_cast<std::size_t>(y) * width;
+        eachStretch(row, width, [out, &next, &shown](int start, int n, int kind) {
             if (kind == 0) return;
             out[next++] = MaskRun{int16_t(start), int16_t(n), uint8_t(kind == 1), shown};
             shown += static_cast<uint32_t>(n);
@@ -118,7 +119,8 @@ void MaskRuns::dropTints() {
 
 std::size_t MaskRuns::bytes() const {
     return sizeof(MaskRuns) + runCount_ * sizeof(MaskRun) + (static_cast<std::size_t>(height_) + 1) * sizeof(uint32_t) +
-           static_cast<std::size_t>(height_) * sizeof(RowShape) + static_cast<std::size_t>(tintCount_) * (shownCount_ * 3 + 1);
+           static_cast<std::size_t>(height_) * sizeof(RowShape) +
+           static_cast<std::size_t>(tintCount_) * (shownCount_ * 3 + 1);
 }
 
 namespace {

@@ -266,8 +266,8 @@ inline void copyRun(uint8_t* d, const uint8_t* s, std::size_t bytes) {
 
 }  // namespace
 
-void blendMaskedRuns(uint8_t* dst, std::ptrdiff_t pitch, const uint8_t* colours, const uint8_t* mask, const MaskRuns& runs,
-                     int width, int top, int rows, int from, int to) {
+void blendMaskedRuns(uint8_t* dst, std::ptrdiff_t pitch, const uint8_t* colours, const uint8_t* mask,
+                     const MaskRuns& runs, int width, int top, int rows, int from, int to) {
     mask += static_cast<std::ptrdiff_t>(top) * width;
     for (int y = top; y < top + rows; ++y, dst += pitch, mask += width) {
         // The usual row of a hard-edged shape, whole inside the columns drawn.

@@ -31,5 +31,5 @@ void blendPaletteRuns(uint8_t* dst, const uint8_t* indices, const uint8_t* mask,
 // width pixels wide, clipped to source columns [from, to); mask is the
 // picture's first pixel, dst the destination of column from in row top, and
 // destination rows are pitch bytes apart.
-void blendMaskedRuns(uint8_t* dst, std::ptrdiff_t pitch, const uint8_t* colours, const uint8_t* mask, const MaskRuns& runs,
-                     int width, int top, int rows, int from, int to);
+void blendMaskedRuns(uint8_t* dst, std::ptrdiff_t pitch, const uint8_t* colours, const uint8_t* mask,
+                     const MaskRuns& runs, int width, int top, int rows, int from, int to);

@@ -140,8 +140,8 @@ TEST(MaskRuns, PaletteBlitThroughRunsLooksAsTheRowRule) {
         for (int y = 0; y < th; ++y)
             for (int x = 0; x < tw; ++x)
                 ASSERT_EQ(gfxtest::pixelAt(*fast, x, y), gfxtest::pixelAt(*slow, x, y))
-                    << (tinted ? "tinted " : "") << "round " << round << " (" << w << "x" << h << " at " << px << "," << py << ") pixel " << x << ","
-                    << y;
+                    << (tinted ? "tinted " : "") << "round " << round << " (" << w << "x" << h << " at " << px << ","
+                    << py << ") pixel " << x << "," << y;
     }
 }
 
