@@ -1,5 +1,6 @@
 #include "game/BoardEffects.h"
 
+#include "game/BodyPictures.h"
 #include "game/TriangleAnimation.h"
 
 void BoardEffects::triangleBursts(const Cell& cell, int, int, int position, int fragmentDelay) {
@@ -61,4 +62,10 @@ bool BoardEffects::stepVanish() {
 void BoardEffects::clear() {
     shards.clear();
     flying.clear();
+}
+
+void BoardEffects::levelLoaded(int sizeClass) {
+    hover.setSizeClass(sizeClass);
+    wave.stop();
+    if (store_ != nullptr) prepareBodyPictures(*store_, board_.palette(), sizeClass);
 }

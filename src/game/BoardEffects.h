@@ -12,9 +12,12 @@
 #include "game/ShardPool.h"
 #include "game/ShockWave.h"
 
+class BitmapStore;
+
 class BoardEffects : public RemovalEffects {
     Board& board_;
     Random& random_;
+    const BitmapStore* store_ = nullptr;
 
 public:
     static constexpr int kShardFadeStep = 10;
@@ -33,11 +36,11 @@ public:
     bool stepVanish();
     // Fragments and flying pieces gone at once (a new game).
     void clear();
-    // A level was loaded: the hover marker of its size, hidden; no wave.
-    void levelLoaded(int sizeClass) {
-        hover.setSizeClass(sizeClass);
-        wave.stop();
-    }
+    // Where the pieces' pictures come from (none in a screen without one).
+    void setPictures(const BitmapStore* store) { store_ = store; }
+    // A level was loaded: the hover marker of its size, hidden; no wave; the
+    // pictures of its pieces readied for drawing.
+    void levelLoaded(int sizeClass);
 
     ShockWave wave;
     ShardPool shards;

@@ -44,6 +44,7 @@ GameScreen::GameScreen(const GameScreenLinks& links, uint32_t seed)
       bonus_(Caption::create(kSmallCaptionSize)) {
     if (settings_ == &ownSettings_) ownSettings_.setDefaults();
     search_.setEffects(&effects_);
+    effects_.setPictures(store_);
     search_.setEvents(this);
     board_.setColourMap(settings_->colourMap);
     tips_.attach(&params_, settings_);

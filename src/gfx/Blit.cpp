@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "gfx/Image.h"
+#include "gfx/MaskRuns.h"
 #include "gfx/MaskedRow.h"
 #include "gfx/Surface.h"
 
@@ -288,8 +289,24 @@ void blitPalette(Surface& dst, const Image& src, int x, int y, const Rect* clip,
     const uint8_t* mask = maskPixels(src);
     Span s;
     if (palette == nullptr || indices == nullptr || mask == nullptr || !place(t, src, x, y, clip, false, s)) return;
-    // The board's tinted pieces: row by row through the vectorised rule.
     uint8_t* d = t.bits + s.dy * t.pitch + s.dx * 3;
+    // The board's tinted pieces: through the runs of their mask, kept with
+    // the picture, so only the pixels that show are touched and only the
+    // soft ones blended.
+    if (const MaskRuns* runs = maskRunsOf(src)) {
+        // With a tinted copy in this palette the colours are ready.
+        if (const uint8_t* colours = runs->tintFor(palette)) {
+            blendMaskedRuns(d, t.pitch, colours, mask, *runs, src.width, s.sy, s.h, s.sx, s.sx + s.w);
+            return;
+        }
+        const std::ptrdiff_t row = src.width;
+        const uint8_t* m = mask + s.sy * row;
+        const uint8_t* p = indices + s.sy * row;
+        for (int j = 0; j < s.h; ++j, d += t.pitch, p += row, m += row)
+            blendPaletteRuns(d, p, m, palette, runs->row(s.sy + j), s.sx, s.sx + s.w);
+        return;
+    }
+    // Without them (no memory), row by row through the vectorised rule.
     const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(s.sy) * src.width + s.sx;
     const uint8_t* p = indices + offset;
     const uint8_t* m = mask + offset;

@@ -6,6 +6,8 @@
 #include "gfx/DrawMode.h"
 #include "gfx/PixelBuffer.h"
 
+class MaskRuns;
+
 // A picture: 24-bit pixels (bytes blue, green, red; rows top to bottom with no
 // gap) or 8-bit palette indices, plus an optional 8-bit mask (0 opaque, 255
 // transparent). Colours passed as numbers are 0x00RRGGBB; reading a pixel's
@@ -23,6 +25,9 @@ public:
     uint8_t type = DrawMode::Opaque;
     PixelBufferRef pixels;    // colour pixels or palette indices; may be null
     PixelBufferRef mask;      // transparency plane; may be null
+    // Where the mask shows, kept by the palette blitter after the first draw,
+    // with any tinted copies (gfx/MaskRuns.h); not part of the picture.
+    mutable std::shared_ptr<MaskRuns> maskRuns;
 };
 
 // Sizes of buffers an image allocates for itself. Both have a spare row, and

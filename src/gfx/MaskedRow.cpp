@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "gfx/MaskRuns.h"
+
 namespace {
 
 // Pixels per pass over the expanded mask: bounds the stack buffer.
@@ -104,6 +106,14 @@ Coverage coverageOf(const uint8_t* mask, int n) {
     return all == 255 ? Coverage::Hidden : any == 0 ? Coverage::Opaque : Coverage::Mixed;
 }
 
+// True when all 2 * blockPixels bytes from mask are value (0 or 0xFF).
+inline bool sameBytes(const uint8_t* mask, uint8_t value) {
+    uint64_t w[4];
+    std::memcpy(w, mask, sizeof w);
+    const uint64_t all = value ? ~uint64_t{0} : 0;
+    return ((w[0] ^ all) | (w[1] ^ all) | (w[2] ^ all) | (w[3] ^ all)) == 0;
+}
+
 // The game's pictures are mostly whole shapes with soft edges: inside a
 // shape the mask is 0, around it 255, and only the edges lie between. The
 // row is cut into runs of blocks of one coverage; hidden runs are stepped
@@ -116,6 +126,12 @@ void eachRun(const uint8_t* mask, int count, Copy copy, Blend blend) {
     Coverage kind = coverageOf(mask, blockAt(0));
     while (first < count) {
         int end = first + blockAt(first);
+        // Wide hidden or opaque stretches (a frame's clear middle) are
+        // stepped over two blocks at a time.
+        if (kind != Coverage::Mixed) {
+            const uint8_t value = kind == Coverage::Hidden ? 0xFF : 0;
+            while (count - end >= 2 * blockPixels && sameBytes(mask + end, value)) end += 2 * blockPixels;
+        }
         Coverage next = kind;
         while (end < count) {
             next = coverageOf(mask + end, blockAt(end));
@@ -129,18 +145,34 @@ void eachRun(const uint8_t* mask, int count, Copy copy, Blend blend) {
     }
 }
 
-}  // namespace
+// The rule on one pixel whose mask m is below 255, channel by channel.
+inline void blendPixel(uint8_t* d, int s0, int s1, int s2, int m) {
+    d[0] = uint8_t(s0 + (((d[0] - s0) * m) >> 8));
+    d[1] = uint8_t(s1 + (((d[1] - s1) * m) >> 8));
+    d[2] = uint8_t(s2 + (((d[2] - s2) * m) >> 8));
+}
 
-void blendPaletteRow(uint8_t* dst, const uint8_t* indices, const uint8_t* mask, const uint32_t* palette, int count) {
+// Soft runs shorter than this are blended pixel by pixel.
+constexpr int shortRun = 8;
+
+// The palette rule's two halves on pixels [first, first + n) of a row, with
+// dst, indices and mask all at the row's pixel 0.
+struct PaletteRow {
+    uint8_t* dst;
+    const uint8_t* indices;
+    const uint8_t* mask;
+    const uint32_t* palette;
+
     // A ramp has 255 entries; a damaged picture may still hold index 255.
-    const auto colourAt = [indices, palette](int i) {
+    uint32_t colourAt(int i) const {
         const uint8_t index = indices[i];
         return palette[index < 255 ? index : 254];
-    };
+    }
+
     // A colour is written as one 32-bit word whose top byte lands on the next
     // pixel's first byte, which the next step overwrites; only the run's last
     // pixel is written byte by byte, so nothing past the run changes.
-    const auto copy = [dst, &colourAt](int first, int n) {
+    void copy(int first, int n) const {
         const int last = first + n - 1;
         for (int i = first; i < last; ++i) {
             const uint32_t colour = colourAt(i);
@@ -150,23 +182,133 @@ void blendPaletteRow(uint8_t* dst, const uint8_t* indices, const uint8_t* mask, 
         dst[3 * last] = uint8_t(colour);
         dst[3 * last + 1] = uint8_t(colour >> 8);
         dst[3 * last + 2] = uint8_t(colour >> 16);
-    };
-    const auto blend = [dst, mask, &colourAt](int first, int n) {
-        // The palette colours are laid out as a picture row first (with one
-        // spare byte for the last word), so the blend itself is the masked
-        // rule's.
+    }
+
+    // Pixel by pixel: the soft edge of a hard shape is a pixel or two, where
+    // setting up the vector loop would cost more than the blend.
+    void blendEach(int first, int n) const {
+        for (int i = first; i < first + n; ++i) {
+            const uint32_t colour = colourAt(i);
+            blendPixel(dst + 3 * i, uint8_t(colour), uint8_t(colour >> 8), uint8_t(colour >> 16), mask[i]);
+        }
+    }
+
+    // n <= chunkPixels. The palette colours are laid out as a picture row
+    // first (with one spare byte for the last word), so the blend itself is
+    // the masked rule's.
+    void blend(int first, int n) const {
         uint8_t colours[chunkPixels * 3 + 1];
         for (int i = 0; i < n; ++i) {
             const uint32_t colour = colourAt(first + i);
             std::memcpy(colours + 3 * i, &colour, 4);
         }
         blendChunk(dst + 3 * first, colours, mask + first, n);
-    };
-    eachRun(mask, count, copy, blend);
+    }
+};
+
+}  // namespace
+
+void blendPaletteRow(uint8_t* dst, const uint8_t* indices, const uint8_t* mask, const uint32_t* palette, int count) {
+    const PaletteRow row{dst, indices, mask, palette};
+    eachRun(
+        mask, count, [&row](int first, int n) { row.copy(first, n); },
+        [&row](int first, int n) { row.blend(first, n); });
+}
+
+void blendPaletteRuns(uint8_t* dst, const uint8_t* indices, const uint8_t* mask, const uint32_t* palette,
+                      std::span<const MaskRun> runs, int from, int to) {
+    // Pixel 0 of this row is the source's column from.
+    const PaletteRow row{dst, indices + from, mask + from, palette};
+    for (const MaskRun& run : runs) {
+        if (run.start >= to) break;
+        const int first = (run.start > from ? run.start : from) - from;
+        const int end = (run.start + run.count < to ? run.start + run.count : to) - from;
+        if (first >= end) continue;
+        if (run.opaque) {
+            row.copy(first, end - first);
+            continue;
+        }
+        if (end - first < shortRun) {
+            row.blendEach(first, end - first);
+            continue;
+        }
+        for (int i = first; i < end; i += chunkPixels) row.blend(i, end - i < chunkPixels ? end - i : chunkPixels);
+    }
 }
 
 void blendMaskedRow(uint8_t* dst, const uint8_t* src, const uint8_t* mask, int count) {
     eachRun(
         mask, count, [dst, src](int first, int n) { std::memcpy(dst + 3 * first, src + 3 * first, std::size_t(n) * 3); },
         [dst, src, mask](int first, int n) { blendChunk(dst + 3 * first, src + 3 * first, mask + first, n); });
+}
+
+namespace {
+
+// Copies bytes (3 or more, a whole number of pixels) with fixed-size moves,
+// the last one laid over the end: the game's opaque runs are a few dozen
+// bytes, where a call to memcpy would cost more than the copy.
+inline void copyRun(uint8_t* d, const uint8_t* s, std::size_t bytes) {
+    if (bytes >= 16) {
+        const std::size_t last = bytes - 16;
+        for (std::size_t i = 0; i < last; i += 16) std::memcpy(d + i, s + i, 16);
+        std::memcpy(d + last, s + last, 16);
+    } else if (bytes >= 8) {
+        std::memcpy(d, s, 8);
+        std::memcpy(d + bytes - 8, s + bytes - 8, 8);
+    } else if (bytes >= 4) {
+        std::memcpy(d, s, 4);
+        std::memcpy(d + bytes - 4, s + bytes - 4, 4);
+    } else {
+        std::memcpy(d, s, 2);
+        d[2] = s[2];
+    }
+}
+
+}  // namespace
+
+void blendMaskedRuns(uint8_t* dst, std::ptrdiff_t pitch, const uint8_t* colours, const uint8_t* mask,
+                     const MaskRuns& runs, int width, int top, int rows, int from, int to) {
+    mask += static_cast<std::ptrdiff_t>(top) * width;
+    for (int y = top; y < top + rows; ++y, dst += pitch, mask += width) {
+        // The usual row of a hard-edged shape, whole inside the columns drawn.
+        const RowShape& shape = runs.shape(y);
+        if (shape.plain && shape.left >= from && shape.right < to) {
+            uint8_t* d = dst + 3 * static_cast<std::ptrdiff_t>(shape.left - from);
+            const uint8_t* s = colours + 3 * static_cast<std::size_t>(shape.shown);
+            int n = shape.right - shape.left + 1;
+            if (shape.softLeft) {
+                blendPixel(d, s[0], s[1], s[2], mask[shape.left]);
+                d += 3;
+                s += 3;
+                --n;
+            }
+            if (shape.softRight) {
+                --n;
+                blendPixel(d + 3 * n, s[3 * n], s[3 * n + 1], s[3 * n + 2], mask[shape.right]);
+            }
+            copyRun(d, s, static_cast<std::size_t>(n) * 3);
+            continue;
+        }
+        for (const MaskRun& run : runs.row(y)) {
+            if (run.start >= to) break;
+            const int first = run.start > from ? run.start : from;
+            const int end = run.start + run.count < to ? run.start + run.count : to;
+            if (first >= end) continue;
+            const int n = end - first;
+            uint8_t* d = dst + 3 * static_cast<std::ptrdiff_t>(first - from);
+            const uint8_t* s =
+                colours + 3 * (static_cast<std::size_t>(run.shown) + static_cast<std::size_t>(first - run.start));
+            if (run.opaque) {
+                copyRun(d, s, static_cast<std::size_t>(n) * 3);
+                continue;
+            }
+            const uint8_t* m = mask + first;
+            if (n < shortRun) {
+                for (int i = 0; i < n; ++i) blendPixel(d + 3 * i, s[3 * i], s[3 * i + 1], s[3 * i + 2], m[i]);
+                continue;
+            }
+            for (int i = 0; i < n; i += chunkPixels)
+                blendChunk(d + 3 * i, s + 3 * i, m + i, n - i < chunkPixels ? n - i : chunkPixels);
+        }
+    }
 }

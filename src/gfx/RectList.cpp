@@ -1,6 +1,10 @@
 #include "gfx/RectList.h"
 
 void RectList::addDirty(const Rect& rect) {
+    // Inside an entry it changes nothing: the entries are apart, so no other
+    // one can touch it. Most of a moving board's pieces land here.
+    for (const Rect& e : items_)
+        if (e.left <= rect.left && e.top <= rect.top && rect.right <= e.right && rect.bottom <= e.bottom) return;
     Rect merged = rect;
     // A grown rectangle may now reach entries already passed, hence the
     // repeated passes.

@@ -293,6 +293,9 @@ void Renderer::drawSprites(Surface& target, int lowestChange) {
     drawnParts_ = 0;
     Rect bounds = dirty[0];
     for (const Rect& d : dirty) bounds = unite(bounds, d);
+    const int rectCount = dirty.count();
+    const Rect* rects = &dirty[0];
+    const int* covers = coverTop_.data();
     const int count = sprites_->count();
     for (int i = 0; i < count; ++i) {
         Sprite& s = *(*sprites_)[i];
@@ -307,11 +310,13 @@ void Renderer::drawSprites(Surface& target, int lowestChange) {
             }
         } else if (s.changeState == ChangeState::Unchanged && overlaps(s.rect, bounds)) {
             // Most sprites lie away from every dirty rectangle: one test
-            // against their bounding box settles those.
+            // against their bounding box settles those. The list does not
+            // change while drawing, so its size and place are read once.
             const Image* image = nullptr;
-            for (int k = 0; k < dirty.count(); ++k) {
+            for (int k = 0; k < rectCount; ++k) {
+                if (i < covers[k] || !overlaps(s.rect, rects[k])) continue;
                 Rect part;
-                if (i < coverTop_[static_cast<std::size_t>(k)] || !intersect(s.rect, dirty[k], part)) continue;
+                intersect(s.rect, rects[k], part);
                 if (image == nullptr) image = bitmapStore_->image(s.frame.toInt());
                 if (image == nullptr) break;
                 drawSprite(target, s, *image, &part);

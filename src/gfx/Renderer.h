@@ -60,6 +60,13 @@ class SpriteList;
 // sprite in the cache without a change of that sprite's fields (true of the
 // game's backdrop and cell squares).
 //
+// Pictures drawn through a palette (the board's pieces) carry two more
+// caches of their own, described in gfx/MaskRuns.h: the runs of their mask,
+// built at the first draw, and tinted copies with the palette colours looked
+// up, made only when the game asks for them at a level's start. Both live
+// with the picture and go with it; the copies are also dropped when the game
+// readies another board size.
+//
 // Renderer is also the base of the screen manager, which takes input through
 // the event hooks below; here they do nothing and answer true.
 class Renderer {

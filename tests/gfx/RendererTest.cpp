@@ -58,6 +58,62 @@ TEST(RectList, AddDirtyMergesTouchingAndOverlappingRectangles) {
     }
 }
 
+// The merging rule spelt out plainly: the new rectangle swallows every
+// entry it overlaps, over and over, and is added last.
+std::vector<Rect> mergedModel(std::vector<Rect> list, Rect rect) {
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (std::size_t i = 0; i < list.size();) {
+            if (overlaps(list[i], rect)) {
+                rect = unite(rect, list[i]);
+                list.erase(list.begin() + std::ptrdiff_t(i));
+                grew = true;
+            } else {
+                ++i;
+            }
+        }
+    }
+    list.push_back(rect);
+    return list;
+}
+
+// Random rectangles, many of them inside one already listed (as the pieces
+// of a moving board fall inside the rectangle their neighbours made): the
+// list covers what the plain rule gives, entry for entry.
+TEST(RectList, AddDirtyOnRandomRectanglesGivesThePlainRule) {
+    uint32_t seed = 99;
+    const auto below = [&seed](int n) { return int(((seed = seed * 1103515245u + 12345u) >> 16) % uint32_t(n)); };
+    auto order = [](const Rect& a, const Rect& b) {
+        return std::tie(a.left, a.top, a.right, a.bottom) < std::tie(b.left, b.top, b.right, b.bottom);
+    };
+    for (int round = 0; round < 200; ++round) {
+        RectList list(64);
+        std::vector<Rect> model;
+        for (int k = 0; k < 40; ++k) {
+            Rect r;
+            if (!model.empty() && below(2) == 0) {
+                // Somewhere inside an entry.
+                const Rect& e = model[std::size_t(below(int(model.size())))];
+                r.left = int16_t(e.left + below(e.width()));
+                r.top = int16_t(e.top + below(e.height()));
+                r.right = int16_t(r.left + below(e.right - r.left + 1));
+                r.bottom = int16_t(r.top + below(e.bottom - r.top + 1));
+            } else {
+                r.left = int16_t(below(600));
+                r.top = int16_t(below(400));
+                r.right = int16_t(r.left + below(40));
+                r.bottom = int16_t(r.top + below(40));
+            }
+            list.addDirty(r);
+            model = mergedModel(model, r);
+            std::vector<Rect> got(list.begin(), list.end()), want = model;
+            std::sort(got.begin(), got.end(), order);
+            std::sort(want.begin(), want.end(), order);
+            ASSERT_EQ(got, want) << "round " << round << " rectangle " << k;
+        }
+    }
+}
+
 TEST(RectList, FullListDropsFurtherRectangles) {
     RectList list(2);
     EXPECT_EQ(list.append(columns(0, 1)), 0);
