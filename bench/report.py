@@ -255,6 +255,11 @@ def startup(build, tmp):
         if name == LINKING_PART:
             name = "process: dynamic linking of {} libraries".format(libraries)
         add("start-up", "  " + name, value, "instr", None, None)
+    # SDL2 and what it brings are only loaded with the window module, which a
+    # headless start never opens.
+    module = os.path.join(build, "pivolta-sdl.so")
+    if os.path.exists(module):
+        add("start-up", "  libraries the window module links, loaded only for a window", linked_libraries(module), "")
     return cmd
 
 
