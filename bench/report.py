@@ -229,7 +229,7 @@ STARTUP_PARTS = {
     LINKING_PART: [r":_dl_start \["],
     "process: the libraries' initialisers": [r":_dl_init \["],
     "data folder": [r"resolveDataFolder"],
-    "bitmap store (the fonts are pictures in it)": [r"\?\?\?:loadBitmapStore\("],
+    "bitmap store (the fonts are pictures in it)": [r":loadBitmapStore\("],
     "audio start (ten sounds, the music player)": [r"SoundPlayer::create\(", r"GameApplication::createMusic\("],
     "configuration and game parameters": [r"GameScreen::loadGameParameters\("],
     "screens and dialogs built": [r"ScreenManager::create\(", r"ScreenManager::build\(\)"],
