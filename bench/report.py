@@ -229,7 +229,7 @@ STARTUP_PARTS = {
     LINKING_PART: [r":_dl_start \["],
     "process: the libraries' initialisers": [r":_dl_init \["],
     "data folder": [r"resolveDataFolder"],
-    "bitmap store (the fonts are pictures in it)": [r"\?\?\?:loadBitmapStore\("],
+    "bitmap store (the fonts are pictures in it)": [r":loadBitmapStore\("],
     "audio start (ten sounds, the music player)": [r"SoundPlayer::create\(", r"GameApplication::createMusic\("],
     "configuration and game parameters": [r"GameScreen::loadGameParameters\("],
     "screens and dialogs built": [r"ScreenManager::create\(", r"ScreenManager::build\(\)"],
@@ -255,6 +255,11 @@ def startup(build, tmp):
         if name == LINKING_PART:
             name = "process: dynamic linking of {} libraries".format(libraries)
         add("start-up", "  " + name, value, "instr", None, None)
+    # SDL2 and what it brings are only loaded with the window module, which a
+    # headless start never opens.
+    module = os.path.join(build, "pivolta-sdl.so")
+    if os.path.exists(module):
+        add("start-up", "  libraries the window module links, loaded only for a window", linked_libraries(module), "")
     return cmd
 
 

@@ -1,4 +1,5 @@
-# What `cmake --install` puts where: the program in bin/, its data in
+# What `cmake --install` puts where: the program in bin/, its window module
+# in lib/pivolta/, its data in
 # share/pivolta/ (the game looks there, relative to the program, when it is not
 # told otherwise), and what a Linux desktop expects of an application: the
 # desktop entry, the icons of the hicolor theme, the AppStream metadata with
@@ -39,6 +40,9 @@ configure_file(${dist_in}/${PIVOLTA_APP_ID}.metainfo.xml.in ${dist_out}/${PIVOLT
 configure_file(${dist_in}/pivolta.6 ${dist_out}/pivolta.6 @ONLY)
 
 install(TARGETS pivolta RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The window module: the program looks for it at ../lib/pivolta/ beside its
+# own folder (platform/WindowModule.h), whatever the system's library folder.
+install(TARGETS pivolta-sdl LIBRARY DESTINATION lib/pivolta)
 # The icons and the build's stamp are generated into the data folder too, but
 # only the game's own files belong in share/pivolta/.
 install(DIRECTORY ${PIVOLTA_DATA_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/pivolta

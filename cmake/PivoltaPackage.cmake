@@ -22,8 +22,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# dpkg-shlibdeps names the linked libraries with their least versions: SDL2,
-# libpng, the C and C++ runtimes. SDL2_mixer and the SoundFont the music is
+# dpkg-shlibdeps names the linked libraries with their least versions: SDL2
+# (linked by the window module), libpng, the C and C++ runtimes. SDL2_mixer and the SoundFont the music is
 # played with are only opened at run time, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-mixer-2.0-0, timgm6mb-soundfont")
 

@@ -18,7 +18,7 @@
 #include "platform/PngFile.h"
 #include "platform/TickCount.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "platform/sdl/SdlPlatform.h"
+#include "platform/WindowModule.h"
 
 #ifndef PIVOLTA_VERSION
 #define PIVOLTA_VERSION "unknown"
@@ -135,7 +135,14 @@ int chooseWindowScale(const CommandLine& options, const GameFolders& folders) {
 }
 
 int runWindowed(const CommandLine& options, const GameFolders& folders) {
-    platform::SdlPlatform platform;
+    std::string moduleError;
+    const std::unique_ptr<platform::WindowPlatform> loaded = platform::loadWindowPlatform(executableFolder(), moduleError);
+    if (!loaded) {
+        std::cerr << "pivolta: cannot open a window: " << moduleError << "\n"
+                  << "pivolta: the game still runs without one: pivolta --headless --script FILE\n";
+        return 1;
+    }
+    platform::WindowPlatform& platform = *loaded;
     platform.setWindowScale(chooseWindowScale(options, folders));
     Session session(options, folders, platform);
     GameApplication application(platform, folders);

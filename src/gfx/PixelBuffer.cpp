@@ -10,14 +10,14 @@ std::shared_ptr<PixelBuffer> PixelBuffer::create(std::size_t size, uint8_t* exte
     }
     // Picture sizes come from data files; an absurd size must fail softly
     // rather than throw out of the loader.
-    std::unique_ptr<uint8_t[]> owned(new (std::nothrow) uint8_t[size == 0 ? 1 : size]());
+    OwnedBytes owned = zeroedBytes(size);
     if (!owned) return nullptr;
     uint8_t* data = owned.get();
     return std::shared_ptr<PixelBuffer>(new (std::nothrow) PixelBuffer(std::move(owned), data, size));
 }
 
 std::shared_ptr<PixelBuffer> PixelBuffer::createToFill(std::size_t size, std::size_t filledBytes) {
-    std::unique_ptr<uint8_t[]> owned(new (std::nothrow) uint8_t[size == 0 ? 1 : size]);
+    OwnedBytes owned = unsetBytes(size);
     if (!owned) return nullptr;
     uint8_t* data = owned.get();
     const std::size_t filled = std::min(filledBytes, size);

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "gfx/OwnedBytes.h"
+
 // A block of pixel bytes that several images may share (a mask is often
 // used by more than one picture). Sharing is counted by std::shared_ptr:
 // an Image holds one reference on each buffer it points to, and the block
@@ -26,10 +28,10 @@ public:
     PixelBuffer& operator=(const PixelBuffer&) = delete;
 
 private:
-    PixelBuffer(std::unique_ptr<uint8_t[]> owned, uint8_t* data, std::size_t size)
+    PixelBuffer(OwnedBytes owned, uint8_t* data, std::size_t size)
         : owned_(std::move(owned)), data_(data), size_(size) {}
 
-    std::unique_ptr<uint8_t[]> owned_;
+    OwnedBytes owned_;
     uint8_t* data_ = nullptr;
     std::size_t size_ = 0;
 };

@@ -15,7 +15,7 @@ std::unique_ptr<Surface> Surface::create(int width, int height, int bitsPerPixel
     if (width <= 0 || height <= 0 || bitsPerPixel != 24) return surface;
     surface->pitch_ = pitchFor(width, bitsPerPixel);
     std::size_t bytes = static_cast<std::size_t>(surface->pitch_) * static_cast<std::size_t>(height + 1);
-    surface->memory_.reset(new (std::nothrow) uint8_t[bytes]());
+    surface->memory_ = zeroedBytes(bytes);
     surface->bits_ = surface->memory_.get();
     return surface;
 }

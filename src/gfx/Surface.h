@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "gfx/Image.h"
+#include "gfx/OwnedBytes.h"
 
 // The 24-bit back buffer everything is drawn into. Rows are pitch bytes apart
 // (width * 3 rounded up to a multiple of 4) and there is one spare row beyond
@@ -35,7 +36,7 @@ public:
 private:
     Surface() = default;
 
-    std::unique_ptr<uint8_t[]> memory_;
+    OwnedBytes memory_;
     uint8_t* bits_ = nullptr;
     uint8_t* lockedBits_ = nullptr;
     uint32_t pitch_ = 0;

@@ -129,8 +129,11 @@ private:
     // size is stepped over and the next one is read in step.
     long long readRecord(const std::shared_ptr<MappedFile>& file, int f, std::size_t position) {
         const uint64_t remaining = file->size() - position;
-        if (remaining < kRecordHeaderSize) return -1;
-        const RecordHeader header = decodeRecordHeader(file->data() + position);
+        // The header is read from the file, not the mapping: headers lie all
+        // over the file, and touching each would page in nearly all of it.
+        uint8_t headerBytes[kRecordHeaderSize];
+        if (remaining < kRecordHeaderSize || !file->readAt(position, headerBytes, kRecordHeaderSize)) return -1;
+        const RecordHeader header = decodeRecordHeader(headerBytes);
         const uint16_t type = storedTypeToType(header.type);
         const uint64_t size = dataSize(type, header.width, header.height);
         if (remaining - kRecordHeaderSize < size) return -1;

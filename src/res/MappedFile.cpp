@@ -5,16 +5,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <new>
+#include <utility>
 
 namespace {
 
-// Closes the descriptor on every way out; a mapping outlives it.
+// Closes the descriptor on every way out unless a mapping keeps it.
 struct Descriptor {
     int fd;
     ~Descriptor() {
         if (fd >= 0) ::close(fd);
     }
+    int release() { return std::exchange(fd, -1); }
 };
 
 std::size_t pageSize() {
@@ -25,7 +28,7 @@ std::size_t pageSize() {
 }  // namespace
 
 std::shared_ptr<MappedFile> MappedFile::open(const std::filesystem::path& path) {
-    const Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
     if (file.fd < 0) return nullptr;
     struct stat info {};
     if (::fstat(file.fd, &info) != 0 || info.st_size < 0) return nullptr;
@@ -33,7 +36,11 @@ std::shared_ptr<MappedFile> MappedFile::open(const std::filesystem::path& path) 
     if (!result) return nullptr;
     const std::size_t length = std::size_t(info.st_size);
     if (length == 0) return result;  // nothing to map; an empty file is still a file
-    if (result->map(file.fd, length) || result->readWhole(file.fd, length)) return result;
+    if (result->map(file.fd, length)) {
+        result->fd_ = file.release();
+        return result;
+    }
+    if (result->readWhole(file.fd, length)) return result;
     return nullptr;
 }
 
@@ -62,6 +69,22 @@ bool MappedFile::readWhole(int fd, std::size_t length) {
     return true;
 }
 
+bool MappedFile::readAt(std::size_t offset, uint8_t* out, std::size_t count) const {
+    if (offset > size_ || count > size_ - offset) return false;
+    if (fd_ < 0) {
+        std::memcpy(out, data_ + offset, count);
+        return true;
+    }
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t got = ::pread(fd_, out + done, count - done, off_t(offset + done));
+        if (got <= 0) return false;
+        done += std::size_t(got);
+    }
+    return true;
+}
+
 MappedFile::~MappedFile() {
     if (mapped_) ::munmap(data_, size_);
+    if (fd_ >= 0) ::close(fd_);
 }

@@ -24,6 +24,11 @@ public:
     // last page (zeros past the file's end), bytes read whole only to the length.
     std::size_t readable() const { return readable_; }
     bool isMapped() const { return mapped_; }
+    // Copies count bytes at offset into out by reading the file, not the
+    // mapping: a loader that needs a few bytes here and there (the store's
+    // record headers) then leaves the pages around them out of memory. False
+    // when they are not all in the file.
+    bool readAt(std::size_t offset, uint8_t* out, std::size_t count) const;
 
 private:
     MappedFile() = default;
@@ -34,5 +39,6 @@ private:
     std::size_t size_ = 0;
     std::size_t readable_ = 0;
     bool mapped_ = false;
+    int fd_ = -1;  // kept open while mapped, for readAt
     std::unique_ptr<uint8_t[]> owned_;  // when read whole
 };

@@ -56,3 +56,23 @@ SCRIPT
     env -u PIVOLTA_DATA -u XDG_DATA_HOME HOME="$work/home" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
       "$1" --headless --script "$work/start.script" --save-dir "$work/save" 2>&1)
 }
+
+# open_installed_window PROGRAM: a short windowed run of an installed program
+# on SDL's dummy video driver, from an unrelated folder; the window comes from
+# the module the program must find by the installed layout. Prints the
+# program's output and ends with its exit code.
+open_installed_window() {
+  mkdir -p "$work/elsewhere" "$work/home"
+  (cd "$work/elsewhere" &&
+    env -u PIVOLTA_DATA -u XDG_DATA_HOME HOME="$work/home" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+      "$1" --smoke-test 300 --windowed --save-dir "$work/window-save" 2>&1)
+}
+
+# expect_window_opens PROGRAM WHAT: the program opened its window and put frames on it.
+expect_window_opens() {
+  open_installed_window "$1" >"$work/window.log"
+  status=$?
+  [ "$status" -eq 0 ] || fail "$2 could not open its window (exit $status): $(cat "$work/window.log")"
+  grep -q '^smoke-test presented=[1-9]' "$work/window.log" ||
+    fail "$2 put no frame on its window: $(cat "$work/window.log")"
+}

@@ -17,6 +17,7 @@ package="$1"
 dpkg-deb -c "$package" | awk '{print $NF}' >"$work/contents.txt"
 for path in \
   ./usr/bin/pivolta \
+  ./usr/lib/pivolta/pivolta-sdl.so \
   ./usr/share/pivolta/pivolta.cfg \
   ./usr/share/pivolta/800x600/bmst.bin \
   ./usr/share/pivolta/wav/0.wav \
@@ -49,5 +50,6 @@ dpkg-deb -x "$package" "$work/root"
 gzip -t "$work/root/usr/share/man/man6/pivolta.6.gz" || fail "the packed man page is not valid gzip"
 start_installed_game "$work/root/usr/bin/pivolta" >"$work/run.log"
 grep -q '^screen=29 ' "$work/run.log" || fail "the packaged game did not reach the mode selection: $(cat "$work/run.log")"
+expect_window_opens "$work/root/usr/bin/pivolta" "the packaged game"
 
 finish

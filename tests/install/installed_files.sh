@@ -7,6 +7,10 @@ prefix="$work/prefix"
 install_into "$build" "$prefix"
 
 [ -x "$prefix/bin/pivolta" ] || fail "bin/pivolta is not an installed program"
+# The window comes from a module in lib/pivolta/; the program itself links no
+# SDL, so a headless start never loads it.
+expect_file "$prefix/lib/pivolta/pivolta-sdl.so" "the window module"
+ldd "$prefix/bin/pivolta" | grep libSDL2 && fail "the installed program links SDL2 itself"
 
 # The data folder is the build's, less the desktop icons and the build stamp.
 for name in pivolta.cfg 800x600/bmst.bin wav/0.wav Midi/0.mid Data0.dat; do

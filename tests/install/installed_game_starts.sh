@@ -16,6 +16,9 @@ grep -q '^screen=29 ' "$work/run.log" || fail "the installed game did not reach 
 [ -f "$work/save/000000.bin" ] || fail "the installed game saved no settings in --save-dir"
 [ -z "$(ls -A "$work/home")" ] || fail "the installed game wrote into \$HOME: $(ls -A "$work/home")"
 
+# Its window comes from the installed module.
+expect_window_opens "$prefix/bin/pivolta" "the installed game"
+
 mv "$prefix/share/pivolta" "$prefix/share/pivolta-away"
 rm -rf "$work/save"
 start_installed_game "$prefix/bin/pivolta" >"$work/without-data.log"

@@ -4,7 +4,7 @@
 #include <deque>
 #include <vector>
 
-#include "platform/Platform.h"
+#include "platform/WindowPlatform.h"
 #include "platform/sdl/SdlGamepads.h"
 #include "platform/sdl/SdlLifetime.h"
 #include "platform/sdl/WindowFramebuffer.h"
@@ -29,7 +29,7 @@ namespace platform {
 // picture lands is worked out from the window's actual size at every present
 // and every pointer event, never from the size asked for, because a desktop
 // may leave a full-screen or resize request undone.
-class SdlPlatform final : public Platform {
+class SdlPlatform final : public WindowPlatform {
 public:
     SdlPlatform();
     ~SdlPlatform() override;
@@ -72,18 +72,13 @@ public:
     bool beginTimerPeriod(uint32_t periodMs) override;
     void endTimerPeriod(uint32_t periodMs) override;
 
-    // Unattended runs (smoke tests) must not wait for a click on a message
-    // box; their boxes go to stderr instead.
-    void setUnattended(bool unattended) { unattended_ = unattended; }
-    // A whole window scale chosen by the player; 0 lets the desktop's size
-    // decide. Takes effect at createWindow.
-    void setWindowScale(int scale) { requestedScale_ = scale; }
+    void setUnattended(bool unattended) override { unattended_ = unattended; }
+    void setWindowScale(int scale) override { requestedScale_ = scale; }
     // The scale the window opened at (1 before it exists).
     int windowScale() const { return windowScale_; }
     // For tests that play the desktop resizing the window.
     SDL_Window* sdlWindow() const { return window_; }
-    // Frames that reached the screen; the smoke test reports it.
-    long presentCount() const { return presentCount_; }
+    long presentCount() const override { return presentCount_; }
     bool isDragPointOnWindow(int x, int y) const;
     // The picture pixel under a window point; false in the bars or outside.
     bool pictureFromWindow(int windowX, int windowY, int& x, int& y) const;
