@@ -1,21 +1,29 @@
 #pragma once
-// Pixel memory from the C allocator. A new surface or buffer must read as
-// zeros, and calloc gives that without a pass over the bytes: a block this
-// large comes as fresh pages the kernel has zeroed, which are only brought in
-// when first drawn on (as platform/ZeroedAllocator.h does for the headless
-// frame). Null when the memory cannot be had, never an exception.
+// Pixel memory that reads as zeros without a pass over the bytes (see
+// gfx/ZeroedPages.h for where it comes from), or, for bytes the caller
+// writes at once, plain malloc'd memory. Null when the memory cannot be had,
+// never an exception.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 
+#include "gfx/ZeroedPages.h"
+
 struct FreeBytes {
-    void operator()(uint8_t* bytes) const noexcept { std::free(bytes); }
+    std::size_t zeroedSize = 0;  // the size asked of zeroedBytes; 0 for malloc'd bytes
+    bool fromMalloc = true;
+    void operator()(uint8_t* bytes) const noexcept {
+        if (fromMalloc)
+            std::free(bytes);
+        else
+            zeroed::release(bytes, zeroedSize);
+    }
 };
 using OwnedBytes = std::unique_ptr<uint8_t[], FreeBytes>;
 
 inline OwnedBytes zeroedBytes(std::size_t size) {
-    return OwnedBytes(static_cast<uint8_t*>(std::calloc(size == 0 ? 1 : size, 1)));
+    return OwnedBytes(zeroed::allocate(size), FreeBytes{size, false});
 }
 
 // For bytes the caller writes at once.

@@ -1,15 +1,18 @@
 #pragma once
 // An allocator for large byte buffers that must start out zero: the memory
-// comes from calloc, which for buffers this size hands out fresh pages the
-// kernel has zeroed already, and value-initialising an element writes
-// nothing. A vector<uint8_t, ZeroedAllocator<uint8_t>>(n) is then all zeros
+// comes from gfx/ZeroedPages.h (fresh pages the kernel has zeroed already,
+// on huge pages for a frame-sized buffer), and value-initialising an element
+// writes nothing. A vector<uint8_t, ZeroedAllocator<uint8_t>>(n) is then all zeros
 // without a pass over it, and its pages are only brought in when first
 // written, not at start-up.
 #include <cstddef>
 #include <cstdlib>
+#include <cstdint>
 #include <new>
 #include <type_traits>
 #include <utility>
+
+#include "gfx/ZeroedPages.h"
 
 namespace platform {
 
@@ -23,11 +26,14 @@ struct ZeroedAllocator {
     ZeroedAllocator(const ZeroedAllocator<U>&) noexcept {}
 
     T* allocate(std::size_t count) {
-        void* memory = std::calloc(count, sizeof(T));
+        if (count > SIZE_MAX / sizeof(T)) throw std::bad_alloc();
+        uint8_t* memory = zeroed::allocate(count * sizeof(T));
         if (!memory) throw std::bad_alloc();
-        return static_cast<T*>(memory);
+        return reinterpret_cast<T*>(memory);
     }
-    void deallocate(T* memory, std::size_t) noexcept { std::free(memory); }
+    void deallocate(T* memory, std::size_t count) noexcept {
+        zeroed::release(reinterpret_cast<uint8_t*>(memory), count * sizeof(T));
+    }
 
     // Value-initialisation: calloc's memory is zero already.
     template <typename U>
