@@ -56,8 +56,9 @@ TEST(ZeroedPages, BlocksOfEverySizeStartZeroAndHoldWhatIsWritten) {
         EXPECT_TRUE(std::all_of(bytes.get(), bytes.get() + usable, [](uint8_t b) { return b == 0; })) << size;
         std::fill(bytes.get(), bytes.get() + usable, uint8_t(0xA5));
         EXPECT_EQ(bytes[usable - 1], 0xA5) << size;
-        if (size >= zeroed::kMappedFrom) {
-            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(bytes.get()) % zeroed::kHugePage, 0u) << size;
+        // A frame (800 x 600, 24 bits) and anything larger sits on whole huge pages.
+        if (size >= std::size_t(800 * 600 * 3)) {
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(bytes.get()) % (std::size_t(2) << 20), 0u) << size;
         }
     }
 }
