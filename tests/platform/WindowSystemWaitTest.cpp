@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/SdlLifetime.h"
 #include "platform/sdl/WindowSystemWait.h"
 
 namespace {
 
+using platform::SdlLifetime;
 using platform::WindowSystemWait;
 
 // On a real X display (ctest runs these under xvfb-run as
@@ -57,6 +59,10 @@ protected:
         return false;
     }
 
+    // SDL starts here as it does in the game: without a session bus it is
+    // told there is none, instead of libdbus looking for one (and keeping
+    // what it allocated for the search to the end of the process).
+    SdlLifetime lifetime_;
     WindowSystemWait waiter_;
     SDL_Window* window_ = nullptr;
     uint32_t now_ = 0;
