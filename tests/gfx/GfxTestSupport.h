@@ -6,6 +6,7 @@
 #include "gfx/Image.h"
 #include "gfx/ImageSource.h"
 #include "gfx/Presenter.h"
+#include "gfx/Rect.h"
 #include "gfx/Surface.h"
 
 namespace gfxtest {
@@ -53,6 +54,25 @@ inline int countNot(const Surface& s, uint32_t colour) {
     for (int y = 0; y < s.height; ++y)
         for (int x = 0; x < s.width; ++x) n += pixelAt(s, x, y) != colour;
     return n;
+}
+
+// Where a random test draw is clipped: half the time only by the picture's own bounds (the blitter is then
+// given no clip), else by a random part of the picture, as a dirty area cuts a sprite.
+struct RandomClip {
+    Rect rect;
+    bool clipped;
+};
+
+template <typename Below>
+RandomClip randomClip(int px, int py, int w, int h, Below&& below) {
+    RandomClip clip{{int16_t(px), int16_t(py), int16_t(px + w - 1), int16_t(py + h - 1)}, below(2) == 1};
+    if (clip.clipped) {
+        clip.rect.left = int16_t(px + below(w));
+        clip.rect.top = int16_t(py + below(h));
+        clip.rect.right = int16_t(clip.rect.left + below(px + w - clip.rect.left));
+        clip.rect.bottom = int16_t(clip.rect.top + below(py + h - clip.rect.top));
+    }
+    return clip;
 }
 
 class TestImages : public ImageSource {

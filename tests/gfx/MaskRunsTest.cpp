@@ -105,14 +105,7 @@ TEST(MaskRuns, PaletteBlitThroughRunsLooksAsTheRowRule) {
         for (int y = 0; y < th; ++y)
             std::memcpy(slow->bits() + y * slow->pitch(), fast->bits() + y * fast->pitch(), std::size_t(tw) * 3);
         const int px = below(tw + 40) - 30, py = below(th + 30) - 20;
-        Rect clip{int16_t(px), int16_t(py), int16_t(px + w - 1), int16_t(py + h - 1)};
-        const bool clipped = below(2) == 1;
-        if (clipped) {
-            clip.left = int16_t(px + below(w));
-            clip.top = int16_t(py + below(h));
-            clip.right = int16_t(clip.left + below(px + w - clip.left));
-            clip.bottom = int16_t(clip.top + below(py + h - clip.top));
-        }
+        const auto [clip, clipped] = gfxtest::randomClip(px, py, w, h, below);
         // Every other pair of rounds draws from a tinted copy.
         const bool tinted = round % 4 >= 2;
         if (tinted) {

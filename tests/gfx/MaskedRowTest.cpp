@@ -194,14 +194,7 @@ TEST(MaskedRow, BlittersMatchThePixelRuleWithPlacementAndClips) {
                     for (int c = 0; c < 3; ++c) a[c] = b[c] = uint8_t(colour >> (8 * c));
                 }
             const int px = below(tw + 60) - 40, py = below(th + 16) - 8;
-            Rect clip{int16_t(px), int16_t(py), int16_t(px + w - 1), int16_t(py + h - 1)};
-            const bool clipped = below(2) == 1;
-            if (clipped) {
-                clip.left = int16_t(px + below(w));
-                clip.top = int16_t(py + below(h));
-                clip.right = int16_t(clip.left + below(px + w - clip.left));
-                clip.bottom = int16_t(clip.top + below(py + h - clip.top));
-            }
+            const auto [clip, clipped] = gfxtest::randomClip(px, py, w, h, below);
             surface->lock();
             if (type == DrawMode::Palette) {
                 blitPalette(*surface, *image, px, py, clipped ? &clip : nullptr, palette);
