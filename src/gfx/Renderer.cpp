@@ -42,7 +42,9 @@ int Renderer::collectChanges() {
     for (auto it = first; it != end; ++it) {
         Sprite& s = **it;
         if ((!s.visible && !s.wasVisible) || s.isUnchanged()) {
-            s.changeState = ChangeState::Unchanged;
+            // Nearly every sprite lands here every frame: it is only read, so
+            // its memory stays clean and costs no write-back.
+            if (s.changeState != ChangeState::Unchanged) s.changeState = ChangeState::Unchanged;
             continue;
         }
         if (lowest == end) lowest = it;

@@ -62,30 +62,35 @@ public:
         prevPalette = palette;
     }
 
-    // Owned by the sprite's owner.
-    uint8_t anchor = Anchor::TopLeft;
-    uint8_t status = 0;
+    // The fields are laid out for the render pass, which compares every
+    // registered sprite each frame although almost none changed: what it
+    // reads comes first, each owner field beside the renderer's copy of it,
+    // so a hidden sprite costs one cache line and a still one at most two,
+    // and none of them is written (see Renderer::collectChanges).
+    //
+    // Fields marked (renderer) are written by the renderer only; the others
+    // are owned by the sprite's owner.
     uint8_t visible = 0;
-    uint8_t drawMode = DrawMode::OwnType;
-    uint8_t subPixel = 0;
+    uint8_t wasVisible = 0;     // (renderer)
+    uint8_t changeState = ChangeState::Unchanged;  // (renderer)
     uint8_t opacity = 0;        // for modes 3, 10 and sub-pixel 13
+    uint8_t prevOpacity = 0;    // (renderer)
+    uint8_t subPixel = 0;
+    uint8_t drawMode = DrawMode::OwnType;
+    uint8_t anchor = Anchor::TopLeft;
     Fixed frame;                // image index; the integer part is used
+    Fixed prevFrame;            // (renderer)
     Fixed x;                    // position of the anchor point
+    Fixed prevX;                // (renderer)
     Fixed y;
-    uint32_t ownerValue = 0;    // free for the owner
+    Fixed prevY;                // (renderer)
     const uint32_t* palette = nullptr;  // for modes 10 and 12
+    const uint32_t* prevPalette = nullptr;  // (renderer)
+    Rect rect;                  // (renderer) placed rectangle of the last pass
+    Rect prevRect;              // (renderer) rectangle when last drawn
+    uint8_t status = 0;
     uint8_t backdrop = 0;       // seldom changes: the renderer may cache it (see Renderer.h)
-
-    // Written by the renderer only.
-    uint8_t changeState = ChangeState::Unchanged;
-    uint8_t wasVisible = 0;
-    Fixed prevX;
-    Fixed prevY;
-    Fixed prevFrame;
-    uint8_t prevOpacity = 0;
-    Rect rect;                  // placed rectangle of the last pass
-    Rect prevRect;              // rectangle when last drawn
-    const uint32_t* prevPalette = nullptr;
+    uint32_t ownerValue = 0;    // free for the owner
 };
 
 // Draws a sprite whose rect was computed from this image, optionally clipped

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <memory>
 #include <random>
 #include <tuple>
 #include <vector>
@@ -203,6 +207,61 @@ TEST_F(RenderPass, NothingChangedMeansNothingLockedDrawnOrPresented) {
     EXPECT_FALSE(renderer.redraw());
     EXPECT_EQ(presenter.presented.size(), 1u);
     EXPECT_EQ(box.changeState, ChangeState::Unchanged);
+}
+
+// Sprites on pages of their own that can be made read-only, so that any
+// write to them faults.
+class ProtectableSprites {
+public:
+    explicit ProtectableSprites(int count) : count_(count) {
+        bytes_ = (sizeof(Sprite) * std::size_t(count) / pageSize() + 1) * pageSize();
+        void* memory = mmap(nullptr, bytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED) return;
+        sprites_ = static_cast<Sprite*>(memory);
+        for (int i = 0; i < count_; ++i) std::construct_at(sprites_ + i);
+    }
+    ~ProtectableSprites() {
+        if (!sprites_) return;
+        mprotect(sprites_, bytes_, PROT_READ | PROT_WRITE);
+        for (int i = 0; i < count_; ++i) std::destroy_at(sprites_ + i);
+        munmap(sprites_, bytes_);
+    }
+    ProtectableSprites(const ProtectableSprites&) = delete;
+    ProtectableSprites& operator=(const ProtectableSprites&) = delete;
+
+    bool ok() const { return sprites_ != nullptr; }
+    Sprite& operator[](int i) { return sprites_[i]; }
+    bool makeReadOnly() { return mprotect(sprites_, bytes_, PROT_READ) == 0; }
+
+private:
+    static std::size_t pageSize() { return std::size_t(sysconf(_SC_PAGESIZE)); }
+    Sprite* sprites_ = nullptr;
+    std::size_t bytes_ = 0;
+    int count_ = 0;
+};
+
+// A still game checks thousands of sprites a frame; the check must only read
+// them, or every frame dirties all their memory for nothing.
+TEST_F(RenderPass, AStillFrameWritesToNoSprite) {
+    ProtectableSprites page(4);
+    ASSERT_TRUE(page.ok());
+    add(page[0], floorImage, 0, 0);
+    add(page[1], redImage, 5, 5);
+    add(page[2], blueImage, 50, 50).visible = 0;
+    // Moved by less than a pixel: still, and not committed.
+    add(page[3], redImage, 100, 10).x = Fixed::fromRaw(100 * 256 + 40);
+    ASSERT_TRUE(renderer.render(out));
+    page[3].x = Fixed::fromRaw(100 * 256 + 90);
+    EXPECT_FALSE(renderer.render(out));  // turns the first pass's states back to unchanged
+    ASSERT_TRUE(page.makeReadOnly());
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const bool drew = renderer.render(out);
+            std::_Exit(drew ? 2 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(page[1].changeState, ChangeState::Unchanged);
 }
 
 TEST_F(RenderPass, MovingSpriteDirtiesItsOldAndNewRectangles) {
