@@ -1,7 +1,9 @@
 #include "app/Application.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include "app/InputRecorder.h"
 #include "platform/DragAreas.h"
@@ -99,12 +101,27 @@ bool Application::runUntilFrame() {
             dispatch(message);
             continue;
         }
-        const int sinceFrame = int32_t(platform_.ticks() - lastFrameTime_);
-        const int untilDue = frameIntervalMs_ - sinceFrame;
+        const uint32_t now = platform_.ticks();
+        const int untilDue = std::min(frameIntervalMs_ - int32_t(now - lastFrameTime_), untilCloseMs(now));
         platform_.waitForMessage(uint32_t(untilDue > 0 ? untilDue : 0));
         if (frameIsDue()) return true;
+        closeWhenDue(platform_.ticks());
     }
     return false;
+}
+
+// A smoke test's time may end between two frames; the loop then wakes for it
+// rather than for the next frame, so a run closes when its time is up.
+int Application::untilCloseMs(uint32_t now) const {
+    if (closeAfterMs_ == 0 || closeSent_) return std::numeric_limits<int>::max();
+    const uint32_t passed = now - runStartedAt_;
+    return passed >= closeAfterMs_ ? 0 : int(closeAfterMs_ - passed);
+}
+
+void Application::closeWhenDue(uint32_t now) {
+    if (untilCloseMs(now) != 0) return;
+    closeSent_ = true;
+    close();
 }
 
 bool Application::frameIsDue() {
@@ -132,10 +149,7 @@ void Application::runFrame(uint32_t now, int elapsedMs) {
         update(elapsedMs);
     }
     followWindowDrag();
-    if (closeAfterMs_ != 0 && !closeSent_ && now - runStartedAt_ >= closeAfterMs_) {
-        closeSent_ = true;
-        close();
-    }
+    closeWhenDue(now);
 }
 
 void Application::measureUpdate(int elapsedMs) {

@@ -96,7 +96,8 @@ public:
 
     // --windowed: full screen requests are answered false and ignored.
     void setFullScreenAllowed(bool allowed) { fullScreenAllowed_ = allowed; }
-    // Smoke tests: the loop closes the window itself after this much time.
+    // Smoke tests: the loop closes the window itself once this much time has
+    // passed, between frames too (a frame due at that moment runs first).
     void closeAfter(uint32_t ms) { closeAfterMs_ = ms; }
 
     Surface* backBuffer() override { return backBuffer_.get(); }
@@ -141,6 +142,8 @@ private:
     void followWindowDrag();
     void releaseCursorConfinement();
     bool frameIsDue();
+    int untilCloseMs(uint32_t now) const;
+    void closeWhenDue(uint32_t now);
 
     platform::Platform& platform_;
     int16_t clientWidth_ = 0;

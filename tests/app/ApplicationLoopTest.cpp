@@ -101,6 +101,27 @@ TEST(ApplicationLoop, CloseEndsTheLoopWithShutdownAndCodeZero) {
     EXPECT_FALSE(platform.cursorConfined());
 }
 
+// A smoke test closes the window when its time is up, not at the next frame
+// after that: `--smoke-test 1` ends right after the first picture, and a time
+// that falls on a frame still lets that frame run first.
+TEST(ApplicationLoop, CloseAfterEndsTheLoopAtItsOwnTime) {
+    struct Case {
+        uint32_t closeAfterMs;
+        uint32_t endsAtMs;
+        std::size_t updates;
+    };
+    for (const Case& c : {Case{1, 1, 0}, Case{29, 29, 0}, Case{30, 30, 1}, Case{45, 45, 1}, Case{300, 300, 10}}) {
+        platform::HeadlessPlatform platform;
+        RecordingApplication app(platform);
+        ASSERT_TRUE(app.create("Pivolta", "Pivolta", 800, 600));
+        app.closeAfter(c.closeAfterMs);
+        EXPECT_EQ(app.run(), 0);
+        EXPECT_EQ(platform.ticks(), c.endsAtMs) << "close after " << c.closeAfterMs << " ms";
+        EXPECT_EQ(app.updates.size(), c.updates) << "close after " << c.closeAfterMs << " ms";
+        EXPECT_EQ(app.shutdownCalls, 1);
+    }
+}
+
 TEST(ApplicationStart, FailedInitShutsDownOnceAndExitsWithTheAlert) {
     platform::HeadlessPlatform platform;
     RecordingApplication app(platform, false);
