@@ -42,15 +42,10 @@ Application::~Application() { platform::setTickClock(nullptr); }
 
 bool Application::create(std::string_view title, std::string_view /*className*/, int width, int height) {
     createMusic();
-    switch (platform_.createWindow(title, width, height)) {
-        case platform::WindowResult::NoWindowSystem:
-            platform_.showMessageBox("Error", "Can't register window class");
-            return false;
-        case platform::WindowResult::NoWindow:
-            platform_.showMessageBox("Error", "Can't create window");
-            return false;
-        case platform::WindowResult::Created: break;
-    }
+    // Where the window opens in the background, the game loads meanwhile and
+    // waits for the window after; elsewhere init never runs without a window.
+    const bool opening = platform_.beginCreateWindow(title, width, height);
+    if (!opening && !openWindow(title, width, height)) return false;
     title_ = title;
     clientWidth_ = int16_t(width);
     clientHeight_ = int16_t(height);
@@ -63,10 +58,26 @@ bool Application::create(std::string_view title, std::string_view /*className*/,
         shutdown();
         return false;
     }
+    // A window that failed meanwhile ends the start before the game ran:
+    // no shutdown, so nothing loaded is saved back.
+    if (opening && !openWindow(title, width, height)) return false;
     int x = 0, y = 0;
     platform_.centreWindow(x, y);
     windowX_ = int16_t(x);
     windowY_ = int16_t(y);
+    return true;
+}
+
+bool Application::openWindow(std::string_view title, int width, int height) {
+    switch (platform_.createWindow(title, width, height)) {
+        case platform::WindowResult::NoWindowSystem:
+            platform_.showMessageBox("Error", "Can't register window class");
+            return false;
+        case platform::WindowResult::NoWindow:
+            platform_.showMessageBox("Error", "Can't create window");
+            return false;
+        case platform::WindowResult::Created: break;
+    }
     return true;
 }
 

@@ -152,6 +152,51 @@ TEST(ApplicationStart, WindowFailuresHaveTheirOwnBoxBeforeTheAlert) {
     }
 }
 
+// Where the back end can open the window in the background (the SDL one:
+// its video system's start is most of the window's), the game loads
+// meanwhile: init runs between asking for the window and waiting for it.
+// A window that then fails still has its own box before the alert, and
+// nothing the game loaded is saved.
+class WindowAtInit : public RecordingApplication {
+public:
+    explicit WindowAtInit(platform::HeadlessPlatform& platform) : RecordingApplication(platform), platform_(platform) {}
+    bool init() override {
+        windowAtInit = platform_.frameWidth() > 0;
+        return RecordingApplication::init();
+    }
+    bool windowAtInit = true;
+
+private:
+    platform::HeadlessPlatform& platform_;
+};
+
+TEST(ApplicationStart, AWindowOpenedInTheBackgroundIsAwaitedAfterInit) {
+    platform::HeadlessPlatform platform;
+    platform.openWindowsEarly(true);
+    WindowAtInit app(platform);
+    ASSERT_TRUE(app.create("Pivolta", "Pivolta", 800, 600));
+    EXPECT_EQ(platform.windowsBegun(), 1);
+    EXPECT_FALSE(app.windowAtInit) << "init runs while the window is opening";
+    EXPECT_EQ(app.calls, (std::vector<std::string>{"init"}));
+    EXPECT_EQ(platform.frameWidth(), 800) << "the window was finished before create answered";
+    EXPECT_EQ(platform.title(), "Pivolta");
+}
+
+TEST(ApplicationStart, AWindowThatFailsInTheBackgroundStillHasItsBoxesAndSavesNothing) {
+    for (const auto failure : {platform::WindowResult::NoWindowSystem, platform::WindowResult::NoWindow}) {
+        platform::HeadlessPlatform platform;
+        platform.openWindowsEarly(true);
+        platform.failWindowWith(failure);
+        RecordingApplication app(platform);
+        EXPECT_EQ(runApplication(app), 1);
+        ASSERT_EQ(platform.messageBoxes().size(), 2u);
+        EXPECT_EQ(platform.messageBoxes()[0].first, "Error");
+        EXPECT_EQ(platform.messageBoxes()[1].first, "Alert");
+        EXPECT_EQ(app.shutdownCalls, 0) << "the game never ran: nothing is saved";
+        EXPECT_FALSE(platform.windowShown());
+    }
+}
+
 TEST(ApplicationStart, ShowPresentsTheWholePicture) {
     platform::HeadlessPlatform platform;
     RecordingApplication app(platform);
