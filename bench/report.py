@@ -466,11 +466,17 @@ def window(build, tmp):
         prepare_save(build, save)
         start_cmd = [os.path.join(build, "pivolta"), "--data", os.path.join(build, "data"), "--save-dir", save,
                      "--windowed", "--scale", "1", "--smoke-test", "1"]
+        # --smoke-test 1 closes as soon as the first picture is on screen;
+        # 30 closes at the first game frame, one frame interval later (what
+        # this figure measured until the smoke test closed between frames).
         wall, cpu = timed_runs(start_cmd, env=env)
-        add("start-up", "real window under Xvfb, to the first frame and out: wall, median of 10", wall, "ms", None, 60,
-            "{:.1f}")
-        add("start-up", "real window under Xvfb, to the first frame and out: CPU, median of 10", cpu, "ms", None, 60,
-            "{:.1f}")
+        add("start-up", "real window under Xvfb, to the first picture on screen and out: wall, median of 10", wall,
+            "ms", None, 60, "{:.1f}")
+        add("start-up", "real window under Xvfb, to the first picture on screen and out: CPU, median of 10", cpu,
+            "ms", None, 60, "{:.1f}")
+        frame_wall, frame_cpu = timed_runs(start_cmd[:-1] + ["30"], env=env)
+        add("start-up", "  the same to the first game frame (30 ms later) and out: wall / CPU {:.1f} ms".format(
+            frame_cpu), frame_wall, "ms", 126.5, None, "{:.1f}")
         # The same without a sound device: what starting the sound (the
         # SoundFont and the mixer) costs.
         silent_wall, silent_cpu = timed_runs(start_cmd, env=dict(env, SDL_AUDIODRIVER="none"))

@@ -1,7 +1,9 @@
 #include "app/Application.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include "app/InputRecorder.h"
 #include "platform/DragAreas.h"
@@ -40,15 +42,10 @@ Application::~Application() { platform::setTickClock(nullptr); }
 
 bool Application::create(std::string_view title, std::string_view /*className*/, int width, int height) {
     createMusic();
-    switch (platform_.createWindow(title, width, height)) {
-        case platform::WindowResult::NoWindowSystem:
-            platform_.showMessageBox("Error", "Can't register window class");
-            return false;
-        case platform::WindowResult::NoWindow:
-            platform_.showMessageBox("Error", "Can't create window");
-            return false;
-        case platform::WindowResult::Created: break;
-    }
+    // Where the window opens in the background, the game loads meanwhile and
+    // waits for the window after; elsewhere init never runs without a window.
+    const bool opening = platform_.beginCreateWindow(title, width, height);
+    if (!opening && !openWindow(title, width, height)) return false;
     title_ = title;
     clientWidth_ = int16_t(width);
     clientHeight_ = int16_t(height);
@@ -61,10 +58,26 @@ bool Application::create(std::string_view title, std::string_view /*className*/,
         shutdown();
         return false;
     }
+    // A window that failed meanwhile ends the start before the game ran:
+    // no shutdown, so nothing loaded is saved back.
+    if (opening && !openWindow(title, width, height)) return false;
     int x = 0, y = 0;
     platform_.centreWindow(x, y);
     windowX_ = int16_t(x);
     windowY_ = int16_t(y);
+    return true;
+}
+
+bool Application::openWindow(std::string_view title, int width, int height) {
+    switch (platform_.createWindow(title, width, height)) {
+        case platform::WindowResult::NoWindowSystem:
+            platform_.showMessageBox("Error", "Can't register window class");
+            return false;
+        case platform::WindowResult::NoWindow:
+            platform_.showMessageBox("Error", "Can't create window");
+            return false;
+        case platform::WindowResult::Created: break;
+    }
     return true;
 }
 
@@ -99,12 +112,27 @@ bool Application::runUntilFrame() {
             dispatch(message);
             continue;
         }
-        const int sinceFrame = int32_t(platform_.ticks() - lastFrameTime_);
-        const int untilDue = frameIntervalMs_ - sinceFrame;
+        const uint32_t now = platform_.ticks();
+        const int untilDue = std::min(frameIntervalMs_ - int32_t(now - lastFrameTime_), untilCloseMs(now));
         platform_.waitForMessage(uint32_t(untilDue > 0 ? untilDue : 0));
         if (frameIsDue()) return true;
+        closeWhenDue(platform_.ticks());
     }
     return false;
+}
+
+// A smoke test's time may end between two frames; the loop then wakes for it
+// rather than for the next frame, so a run closes when its time is up.
+int Application::untilCloseMs(uint32_t now) const {
+    if (closeAfterMs_ == 0 || closeSent_) return std::numeric_limits<int>::max();
+    const uint32_t passed = now - runStartedAt_;
+    return passed >= closeAfterMs_ ? 0 : int(closeAfterMs_ - passed);
+}
+
+void Application::closeWhenDue(uint32_t now) {
+    if (untilCloseMs(now) != 0) return;
+    closeSent_ = true;
+    close();
 }
 
 bool Application::frameIsDue() {
@@ -132,10 +160,7 @@ void Application::runFrame(uint32_t now, int elapsedMs) {
         update(elapsedMs);
     }
     followWindowDrag();
-    if (closeAfterMs_ != 0 && !closeSent_ && now - runStartedAt_ >= closeAfterMs_) {
-        closeSent_ = true;
-        close();
-    }
+    closeWhenDue(now);
 }
 
 void Application::measureUpdate(int elapsedMs) {

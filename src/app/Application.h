@@ -54,9 +54,11 @@ public:
     virtual void rightButtonDown(int /*x*/, int /*y*/) {}
     virtual void rightButtonUp(int /*x*/, int /*y*/) {}
 
-    // Opens the window, makes the back buffer and calls init(). False (after
-    // its own message box where it has one) when anything fails; a failed
-    // init() has had shutdown() called.
+    // Opens the window, makes the back buffer and calls init(); where the
+    // platform opens the window in the background, init() runs meanwhile and
+    // the window is waited for after it. False (after its own message box
+    // where it has one) when anything fails; a failed init() has had
+    // shutdown() called.
     bool create(std::string_view title, std::string_view className, int width, int height);
     void show();
     int run();  // the main loop; answers the quit code
@@ -96,7 +98,8 @@ public:
 
     // --windowed: full screen requests are answered false and ignored.
     void setFullScreenAllowed(bool allowed) { fullScreenAllowed_ = allowed; }
-    // Smoke tests: the loop closes the window itself after this much time.
+    // Smoke tests: the loop closes the window itself once this much time has
+    // passed, between frames too (a frame due at that moment runs first).
     void closeAfter(uint32_t ms) { closeAfterMs_ = ms; }
 
     Surface* backBuffer() override { return backBuffer_.get(); }
@@ -130,6 +133,7 @@ protected:
     virtual void firstFrameShown() {}
 
 private:
+    bool openWindow(std::string_view title, int width, int height);
     void onKeyDown(const platform::WindowMessage& message);
     void onKeyUp(int key);
     void onPad(const platform::WindowMessage& message);
@@ -141,6 +145,8 @@ private:
     void followWindowDrag();
     void releaseCursorConfinement();
     bool frameIsDue();
+    int untilCloseMs(uint32_t now) const;
+    void closeWhenDue(uint32_t now);
 
     platform::Platform& platform_;
     int16_t clientWidth_ = 0;

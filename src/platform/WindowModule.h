@@ -23,7 +23,7 @@ namespace platform {
 
 // Bump when WindowPlatform or Platform changes, so that a stale module is
 // refused instead of called with the wrong layout.
-#define PIVOLTA_WINDOW_MODULE_ENTRY pivolta_window_platform_1
+#define PIVOLTA_WINDOW_MODULE_ENTRY pivolta_window_platform_2
 #define PIVOLTA_WINDOW_MODULE_QUOTE_(name) #name
 #define PIVOLTA_WINDOW_MODULE_QUOTE(name) PIVOLTA_WINDOW_MODULE_QUOTE_(name)
 inline constexpr const char* windowModuleEntryName = PIVOLTA_WINDOW_MODULE_QUOTE(PIVOLTA_WINDOW_MODULE_ENTRY);

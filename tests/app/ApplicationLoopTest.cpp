@@ -101,6 +101,27 @@ TEST(ApplicationLoop, CloseEndsTheLoopWithShutdownAndCodeZero) {
     EXPECT_FALSE(platform.cursorConfined());
 }
 
+// A smoke test closes the window when its time is up, not at the next frame
+// after that: `--smoke-test 1` ends right after the first picture, and a time
+// that falls on a frame still lets that frame run first.
+TEST(ApplicationLoop, CloseAfterEndsTheLoopAtItsOwnTime) {
+    struct Case {
+        uint32_t closeAfterMs;
+        uint32_t endsAtMs;
+        std::size_t updates;
+    };
+    for (const Case& c : {Case{1, 1, 0}, Case{29, 29, 0}, Case{30, 30, 1}, Case{45, 45, 1}, Case{300, 300, 10}}) {
+        platform::HeadlessPlatform platform;
+        RecordingApplication app(platform);
+        ASSERT_TRUE(app.create("Pivolta", "Pivolta", 800, 600));
+        app.closeAfter(c.closeAfterMs);
+        EXPECT_EQ(app.run(), 0);
+        EXPECT_EQ(platform.ticks(), c.endsAtMs) << "close after " << c.closeAfterMs << " ms";
+        EXPECT_EQ(app.updates.size(), c.updates) << "close after " << c.closeAfterMs << " ms";
+        EXPECT_EQ(app.shutdownCalls, 1);
+    }
+}
+
 TEST(ApplicationStart, FailedInitShutsDownOnceAndExitsWithTheAlert) {
     platform::HeadlessPlatform platform;
     RecordingApplication app(platform, false);
@@ -128,6 +149,51 @@ TEST(ApplicationStart, WindowFailuresHaveTheirOwnBoxBeforeTheAlert) {
         EXPECT_EQ(platform.messageBoxes()[1].first, "Alert");
         EXPECT_TRUE(app.calls.empty()) << "init must not run without a window";
         EXPECT_EQ(app.shutdownCalls, 0);
+    }
+}
+
+// Where the back end can open the window in the background (the SDL one:
+// its video system's start is most of the window's), the game loads
+// meanwhile: init runs between asking for the window and waiting for it.
+// A window that then fails still has its own box before the alert, and
+// nothing the game loaded is saved.
+class WindowAtInit : public RecordingApplication {
+public:
+    explicit WindowAtInit(platform::HeadlessPlatform& platform) : RecordingApplication(platform), platform_(platform) {}
+    bool init() override {
+        windowAtInit = platform_.frameWidth() > 0;
+        return RecordingApplication::init();
+    }
+    bool windowAtInit = true;
+
+private:
+    platform::HeadlessPlatform& platform_;
+};
+
+TEST(ApplicationStart, AWindowOpenedInTheBackgroundIsAwaitedAfterInit) {
+    platform::HeadlessPlatform platform;
+    platform.openWindowsEarly(true);
+    WindowAtInit app(platform);
+    ASSERT_TRUE(app.create("Pivolta", "Pivolta", 800, 600));
+    EXPECT_EQ(platform.windowsBegun(), 1);
+    EXPECT_FALSE(app.windowAtInit) << "init runs while the window is opening";
+    EXPECT_EQ(app.calls, (std::vector<std::string>{"init"}));
+    EXPECT_EQ(platform.frameWidth(), 800) << "the window was finished before create answered";
+    EXPECT_EQ(platform.title(), "Pivolta");
+}
+
+TEST(ApplicationStart, AWindowThatFailsInTheBackgroundStillHasItsBoxesAndSavesNothing) {
+    for (const auto failure : {platform::WindowResult::NoWindowSystem, platform::WindowResult::NoWindow}) {
+        platform::HeadlessPlatform platform;
+        platform.openWindowsEarly(true);
+        platform.failWindowWith(failure);
+        RecordingApplication app(platform);
+        EXPECT_EQ(runApplication(app), 1);
+        ASSERT_EQ(platform.messageBoxes().size(), 2u);
+        EXPECT_EQ(platform.messageBoxes()[0].first, "Error");
+        EXPECT_EQ(platform.messageBoxes()[1].first, "Alert");
+        EXPECT_EQ(app.shutdownCalls, 0) << "the game never ran: nothing is saved";
+        EXPECT_FALSE(platform.windowShown());
     }
 }
 

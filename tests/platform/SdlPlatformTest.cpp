@@ -337,6 +337,45 @@ TEST(SdlPlatformSettings, WindowOpensWithinTheDesktopAndScalesSharply) {
     EXPECT_EQ(std::string(quality), "nearest");
 }
 
+// The window may open on a helper thread while the game loads. Whatever the
+// game asks of the window before it waits for it must act on the finished
+// window, and waiting must then hand over that same window (never a second
+// one made because the helper was already joined).
+TEST(SdlPlatformOpening, AWindowOpenedInTheBackgroundIsTheOneEveryCallSees) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    struct Case {
+        const char* name;
+        void (*askBeforeTheWait)(platform::SdlPlatform&);
+        bool (*seenAfter)(platform::SdlPlatform&);
+    };
+    const Case cases[] = {
+        {"nothing asked", [](platform::SdlPlatform&) {},
+         [](platform::SdlPlatform& sdl) { return SDL_GetWindowTitle(sdl.sdlWindow()) == std::string("test"); }},
+        {"full screen", [](platform::SdlPlatform& sdl) { sdl.setFullScreen(true); },
+         [](platform::SdlPlatform& sdl) {
+             return (SDL_GetWindowFlags(sdl.sdlWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+         }},
+        {"title", [](platform::SdlPlatform& sdl) { sdl.setWindowTitle("Pivolta"); },
+         [](platform::SdlPlatform& sdl) { return SDL_GetWindowTitle(sdl.sdlWindow()) == std::string("Pivolta"); }},
+        {"picture", [](platform::SdlPlatform& sdl) {
+             std::vector<uint8_t> bits(800 * 600 * 3, 0x40);
+             sdl.present(bits.data(), 800 * 3, 800, 600, Rect{0, 0, 799, 599});
+         },
+         [](platform::SdlPlatform& sdl) { return SDL_GetWindowTitle(sdl.sdlWindow()) == std::string("test"); }},
+    };
+    for (const Case& c : cases) {
+        platform::SdlPlatform sdl;
+        ASSERT_TRUE(sdl.beginCreateWindow("test", 800, 600)) << c.name;
+        EXPECT_FALSE(sdl.beginCreateWindow("test", 800, 600)) << c.name << ": one window";
+        c.askBeforeTheWait(sdl);
+        // The waiting call is asked for another title: the window it hands over is the one begun.
+        if (sdl.createWindow("other", 800, 600) != platform::WindowResult::Created)
+            GTEST_SKIP() << "no SDL video driver: " << SDL_GetError();
+        ASSERT_NE(sdl.sdlWindow(), nullptr) << c.name;
+        EXPECT_TRUE(c.seenAfter(sdl)) << c.name;
+    }
+}
+
 TEST_F(SdlPlatformEvents, PresentOfARectPartlyOutsideIsSafe) {
     std::vector<uint8_t> picture(2400 * 601, 0x80);
     sdl.showWindow();

@@ -24,6 +24,9 @@ public:
     void advance(uint32_t ms) { ticks_ += ms; }
     void post(const WindowMessage& message);
     void failWindowWith(WindowResult result) { windowFailure_ = result; }
+    // Plays a back end that opens its window in the background: the window
+    // is then made when createWindow waits for it.
+    void openWindowsEarly(bool early) { openEarly_ = early; }
     void setClipboardAvailable(bool available) { clipboardAvailable_ = available; }
     void setFullScreenAvailable(bool available) { fullScreenAvailable_ = available; }
 
@@ -39,6 +42,7 @@ public:
     const std::vector<std::pair<std::string, std::string>>& messageBoxes() const { return messageBoxes_; }
     const std::string& clipboard() const { return clipboard_; }
     bool windowShown() const { return shown_; }
+    int windowsBegun() const { return windowsBegun_; }  // background openings asked for
     bool minimized() const { return minimized_; }  // the game asked to minimise
     bool isFullScreen() const { return fullScreen_; }
     bool cursorShown() const { return cursorShown_; }
@@ -50,6 +54,10 @@ public:
     const std::shared_ptr<AudioRecord>& audioRecord() const { return audioRecord_; }
 
     WindowResult createWindow(std::string_view title, int width, int height) override;
+    bool beginCreateWindow(std::string_view, int, int) override {
+        if (openEarly_) ++windowsBegun_;
+        return openEarly_;
+    }
     void showWindow() override { shown_ = true; }
     void setWindowTitle(std::string_view title) override { title_ = title; }
     // Like a desktop that ignores the requests (a tiling window manager): they
@@ -107,6 +115,8 @@ private:
     bool clipboardAvailable_ = true;
     bool fullScreenAvailable_ = true;
     bool shown_ = false;
+    bool openEarly_ = false;
+    int windowsBegun_ = 0;
     bool minimized_ = false;
     bool fullScreen_ = false;
     bool cursorShown_ = true;

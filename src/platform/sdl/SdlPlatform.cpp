@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/DragAreas.h"
@@ -92,11 +93,13 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
 SdlPlatform::SdlPlatform() { SdlAudioSession::holdDevice(); }
 
 void SdlPlatform::firstFrameShown() {
+    finishOpening();
     SdlAudioSession::releaseDevice();
     if (videoStarted_) gamepads_.start();
 }
 
 SdlPlatform::~SdlPlatform() {
+    finishOpening();
     SdlAudioSession::endHold();
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -104,13 +107,59 @@ SdlPlatform::~SdlPlatform() {
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+bool SdlPlatform::beginCreateWindow(std::string_view title, int width, int height) {
+    if (openingBegun_ || videoStarted_) return false;
+    setVideoHints();
+    // SDL's clock starts here, on this thread: video's start then only reads it
+    // while the game asks for the time.
+    SDL_GetTicks();
+    try {
+        opening_ = std::thread([this] {
+            videoReady_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+            // SDL frees a thread's error text by itself only for its own threads.
+            SDL_TLSCleanup();
+        });
+    } catch (const std::system_error&) {
+        return false;  // no thread: the window opens the usual way
+    }
+    openingBegun_ = true;
+    openingTitle_ = title;
+    openingWidth_ = width;
+    openingHeight_ = height;
+    return true;
+}
+
+// The helper only starts SDL's video; the window and what draws into it (a
+// renderer's context belongs to the thread that made it) are made here, on
+// the game's thread, as soon as anything needs them.
+void SdlPlatform::finishOpening() {
+    if (!opening_.joinable()) return;
+    opening_.join();
+    videoStarted_ = videoReady_;
+    openResult_ = videoStarted_ ? makeWindow(openingTitle_, openingWidth_, openingHeight_) : WindowResult::NoWindowSystem;
+}
+
+// A window begun in the background is this window, whether or not a call
+// in between has already waited for it.
 WindowResult SdlPlatform::createWindow(std::string_view title, int width, int height) {
+    if (openingBegun_) {
+        finishOpening();
+        return openResult_;
+    }
+    setVideoHints();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return WindowResult::NoWindowSystem;
+    videoStarted_ = true;
+    return makeWindow(std::string(title), width, height);
+}
+
+void SdlPlatform::setVideoHints() {
     // A click that activates the window is also a click in the game, as on
     // the desktop the game was first made for.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHintWithPriority(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, doubleClickRadiusText, SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return WindowResult::NoWindowSystem;
-    videoStarted_ = true;
+}
+
+WindowResult SdlPlatform::makeWindow(const std::string& title, int width, int height) {
     width_ = width;
     height_ = height;
     // The size comes from this display, so the window is put on it too.
@@ -147,6 +196,7 @@ int SdlPlatform::openingScale() const {
 }
 
 void SdlPlatform::showWindow() {
+    finishOpening();
     if (!window_) return;
     SDL_ShowWindow(window_);
     SDL_RaiseWindow(window_);
@@ -155,20 +205,27 @@ void SdlPlatform::showWindow() {
 }
 
 void SdlPlatform::setWindowTitle(std::string_view title) {
+    finishOpening();
     if (window_) SDL_SetWindowTitle(window_, latin1ToUtf8(title).c_str());
 }
 
 void SdlPlatform::minimizeWindow() {
+    finishOpening();
     if (window_) SDL_MinimizeWindow(window_);
 }
 
 void SdlPlatform::restoreWindow() {
+    finishOpening();
     if (window_) SDL_RestoreWindow(window_);
 }
 
-void SdlPlatform::requestClose() { pending_.push_back(WindowMessage::simple(MessageKind::Close)); }
+void SdlPlatform::requestClose() {
+    finishOpening();
+    pending_.push_back(WindowMessage::simple(MessageKind::Close));
+}
 
 void SdlPlatform::centreWindow(int& x, int& y) {
+    finishOpening();
     x = y = 0;
     if (!window_) return;
     // Plain SDL_WINDOWPOS_CENTERED would mean the first display: the window
@@ -180,10 +237,12 @@ void SdlPlatform::centreWindow(int& x, int& y) {
 }
 
 void SdlPlatform::moveWindow(int x, int y) {
+    finishOpening();
     if (window_ && !fullScreen_) SDL_SetWindowPosition(window_, x, y);
 }
 
 void SdlPlatform::cursorPosition(int& x, int& y) {
+    finishOpening();
     int windowX = 0, windowY = 0;
     SDL_GetGlobalMouseState(&x, &y);
     if (window_) SDL_GetWindowPosition(window_, &windowX, &windowY);
@@ -213,6 +272,7 @@ bool SdlPlatform::pushPointer(MessageKind kind, int windowX, int windowY, MouseB
 }
 
 bool SdlPlatform::pollMessage(WindowMessage& message) {
+    finishOpening();
     // Checked here as well as at presents: a still title screen presents
     // nothing, and its picture is what the unmade full screen would hide.
     checkFullScreenTookEffect();
@@ -239,6 +299,7 @@ void SdlPlatform::readEvents() {
 }
 
 void SdlPlatform::waitForMessage(uint32_t timeoutMs) {
+    finishOpening();
     if (!pending_.empty()) return;
     waiter_.wait(timeoutMs, gamepads_.anyOpen());
 }
@@ -341,6 +402,7 @@ void SdlPlatform::translateText(const SDL_Event& event) {
 }
 
 bool SdlPlatform::clipboardText(std::string& text) {
+    finishOpening();
     char* utf8 = SDL_GetClipboardText();
     if (!utf8) return false;
     text = utf8ToLatin1(utf8);
@@ -349,10 +411,12 @@ bool SdlPlatform::clipboardText(std::string& text) {
 }
 
 bool SdlPlatform::setClipboardText(std::string_view text) {
+    finishOpening();
     return SDL_SetClipboardText(latin1ToUtf8(text).c_str()) == 0;
 }
 
 void SdlPlatform::showMessageBox(std::string_view caption, std::string_view text) {
+    finishOpening();
     const std::string captionText = latin1ToUtf8(caption);
     const std::string bodyText = latin1ToUtf8(text);
     if (unattended_ ||
@@ -363,6 +427,7 @@ void SdlPlatform::showMessageBox(std::string_view caption, std::string_view text
 }
 
 void SdlPlatform::present(const uint8_t* bits, int pitch, int width, int height, const Rect& rect) {
+    finishOpening();
     if (!bits) return;
     Rect inside;
     if (!clipToPicture(rect, std::min(width, width_), std::min(height, height_), inside)) return;
@@ -409,6 +474,7 @@ void SdlPlatform::presentWhole() {
 }
 
 bool SdlPlatform::setFullScreen(bool on) {
+    finishOpening();
     if (!window_) return false;
     if (!on && coveringDisplay_) {
         // Back from the stand-in for full screen: the window's own size, centred.
@@ -453,6 +519,7 @@ void SdlPlatform::coverDisplay() {
     pending_.push_back(wholePicturePaint());
 }
 
+// The opening window does not read the drag areas: only its events do.
 void SdlPlatform::setDragAreas(const Rect* areas, int count) { dragAreas_.assign(areas, areas + count); }
 
 bool SdlPlatform::isDragPointOnWindow(int x, int y) const {
@@ -465,9 +532,13 @@ bool SdlPlatform::isDragPointOnWindow(int x, int y) const {
     return isDragPoint(pictureX, pictureY, dragAreas_.data(), int(dragAreas_.size()));
 }
 
-void SdlPlatform::showCursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
+void SdlPlatform::showCursor(bool show) {
+    finishOpening();
+    SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
 
 void SdlPlatform::confineCursor(bool confine) {
+    finishOpening();
     if (window_) SDL_SetWindowGrab(window_, confine ? SDL_TRUE : SDL_FALSE);
 }
 

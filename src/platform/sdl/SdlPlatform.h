@@ -2,6 +2,8 @@
 #include <bitset>
 #include <cstdint>
 #include <deque>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/WindowPlatform.h"
@@ -29,6 +31,18 @@ namespace platform {
 // picture lands is worked out from the window's actual size at every present
 // and every pointer event, never from the size asked for, because a desktop
 // may leave a full-screen or resize request undone.
+//
+// SDL's video may start on a helper thread (beginCreateWindow): on X that is
+// the connection, its extensions and the input method with the locale's
+// Compose table, most of the window's start-up, and it needs nothing of the
+// game, so the game loads meanwhile. Every method that touches the window or
+// SDL's video joins that thread first and then makes the window on the
+// game's own thread, so the two never run SDL at once and the window, its
+// renderer (whose context belongs to one thread), events and drawing all
+// stay on the game's thread; only the clocks and the sound devices (held
+// until the first frame) are used while the helper runs. SDL sets the process's C locale for the input
+// method and puts it back; the game's loading converts no numbers through
+// the C library's locale, so that moment changes nothing it reads.
 class SdlPlatform final : public WindowPlatform {
 public:
     SdlPlatform();
@@ -37,6 +51,7 @@ public:
     SdlPlatform& operator=(const SdlPlatform&) = delete;
 
     WindowResult createWindow(std::string_view title, int width, int height) override;
+    bool beginCreateWindow(std::string_view title, int width, int height) override;
     void showWindow() override;
     void setWindowTitle(std::string_view title) override;
     void minimizeWindow() override;
@@ -84,6 +99,9 @@ public:
     bool pictureFromWindow(int windowX, int windowY, int& x, int& y) const;
 
 private:
+    void setVideoHints();
+    WindowResult makeWindow(const std::string& title, int width, int height);
+    void finishOpening();
     void readEvents();
     void translate(const SDL_Event& event);
     void translateWindowEvent(const SDL_Event& event);
@@ -99,6 +117,16 @@ private:
 
     // First: made before and ended after every other part of SDL.
     SdlLifetime lifetime_;
+    // SDL's video starting in the background (beginCreateWindow): until the
+    // helper is joined it writes videoReady_ alone, and no other SDL video
+    // call is made.
+    std::thread opening_;
+    bool videoReady_ = false;
+    bool openingBegun_ = false;
+    std::string openingTitle_;
+    int openingWidth_ = 0;
+    int openingHeight_ = 0;
+    WindowResult openResult_ = WindowResult::NoWindowSystem;
     bool videoStarted_ = false;
     bool shown_ = false;  // showWindow has run
     SDL_Window* window_ = nullptr;
