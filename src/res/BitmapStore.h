@@ -49,6 +49,17 @@ public:
                  PixelBufferRef mask, int slot);
     void releaseImage(int slot);
 
+    // A canvas: an opaque run-time picture of one colour in slot `slot` (or
+    // the first empty one when -1), answered as addImage answers. It is made
+    // and painted only when image() first asks for it, so a canvas that is
+    // drawn into only when its dialog or tip opens costs start-up neither
+    // memory nor page faults; everything that reads or writes it asks for it
+    // first, so what it shows is the same as if it had been painted at once.
+    int addCanvas(int width, int height, uint32_t colour, int slot);
+    // The picture in run-time slot `slot` reads as `colour` all over from its
+    // next use on (the next image() of it). Nothing for an empty slot.
+    void paintOnFirstUse(int slot, uint32_t colour);
+
     int fileCount() const { return fileCount_; }      // as the index file says
     int recordCount() const { return int(recordBuffers_.size()); }  // records read
     int imageCount() const { return imageCount_; }    // stored pictures
@@ -72,7 +83,22 @@ private:
     int imageCount_ = 0;
     int runtimeCount_ = 0;
     std::vector<PixelBufferRef> recordBuffers_;
-    std::vector<std::unique_ptr<Image>> images_;  // stored pictures, then the run-time slots
+    // A run-time slot waiting for its first use: a canvas to make, or a
+    // picture to paint.
+    struct PendingPaint {
+        bool pending = false;
+        int16_t width = 0;  // of the canvas to make when the slot holds no picture
+        int16_t height = 0;
+        uint32_t colour = 0;
+    };
+    int firstEmptySlot() const;
+    void paintPending(int slot) const;
+
+    // Mutable: image() makes and paints a pending canvas on its first use,
+    // which changes nothing that a caller can see.
+    mutable std::vector<std::unique_ptr<Image>> images_;  // stored pictures, then the run-time slots
+    mutable std::vector<PendingPaint> pending_;            // by run-time slot
+    mutable int pendingCount_ = 0;
 };
 
 // Loads the store in folder (null or "" for the current folder) with
