@@ -2,8 +2,10 @@
 // Every picture of the game lives in one bitmap store, read once at start-up
 // from a folder ("bmst.bin" and "bmdt<N>.bin", layout in res/StoreFormat.h)
 // and kept for the whole run. The blitters draw straight from the data files
-// mapped into memory (res/MappedFile.h): start-up reads only the record headers
-// (from the file, not the mapping), and a picture's pages come in when drawn.
+// mapped into memory (res/MappedFile.h): start-up reads only the record headers,
+// all at once from the table beside the data files (res/RecordTable.h) or, for
+// a store without a table it can believe, one by one from the files (not the
+// mappings), and a picture's pages come in when drawn.
 //
 // Image numbers: the stored pictures (records of types 0, 1, 2, 12 and 14) get
 // 0, 1, 2, ... in record order; mask records (type 15) get none. imageCount()
