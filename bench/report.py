@@ -197,16 +197,24 @@ def game_frames(build, tmp):
 
 # ---------------------------------------------------------------- start-up
 
-def timed_runs(cmd, count=10, env=None):
-    """Median wall time and median CPU time (user + system, all threads) of count runs, in ms."""
-    walls, cpus = [], []
+def measured_runs(cmd, count=10, env=None):
+    """Medians of count runs: wall time and CPU time (user + system, all threads) in ms, and minor page faults
+    (where a fault is dear, a large part of a short run's time)."""
+    walls, cpus, faults = [], [], []
     for _ in range(count):
         start = time.perf_counter()
         proc = subprocess.Popen(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         _, _, usage = os.wait4(proc.pid, 0)
         walls.append((time.perf_counter() - start) * 1000)
         cpus.append((usage.ru_utime + usage.ru_stime) * 1000)
-    return statistics.median(walls), statistics.median(cpus)
+        faults.append(usage.ru_minflt)
+    return statistics.median(walls), statistics.median(cpus), statistics.median(faults)
+
+
+def timed_runs(cmd, count=10, env=None):
+    """Median wall time and median CPU time (user + system, all threads) of count runs, in ms."""
+    wall, cpu, _ = measured_runs(cmd, count, env)
+    return wall, cpu
 
 
 def peak_rss_kb(cmd, env=None):
@@ -242,12 +250,14 @@ def startup(build, tmp):
     prepare_save(build, save)
     script = os.path.join(SCRIPTS, "first_frame.script")
     cmd = game_cmd(build, script, save)
-    floor_wall, floor_cpu = timed_runs([os.path.join(build, "pivolta"), "--version"])
-    wall, cpu = timed_runs(cmd)
+    floor_wall, floor_cpu, floor_faults = measured_runs([os.path.join(build, "pivolta"), "--version"])
+    wall, cpu, faults = measured_runs(cmd)
     add("start-up", "headless, to the first frame and out: wall, median of 10", wall, "ms", 31, 20, "{:.1f}")
     add("start-up", "headless, to the first frame and out: CPU, median of 10", cpu, "ms", None, 20, "{:.1f}")
+    add("start-up", "headless, to the first frame and out: minor page faults, median of 10", faults, "", 920, None)
     add("start-up", "  process and libraries alone (pivolta --version): wall", floor_wall, "ms", 12, None, "{:.1f}")
     add("start-up", "  process and libraries alone (pivolta --version): CPU", floor_cpu, "ms", None, None, "{:.1f}")
+    add("start-up", "  process and libraries alone (pivolta --version): minor page faults", floor_faults, "", None, None)
     total, parts = inclusive(cmd, tmp, STARTUP_PARTS)
     add("start-up", "headless, instructions to the first frame", total, "instr", 61e6, None)
     libraries = linked_libraries(os.path.join(build, "pivolta"))

@@ -1,27 +1,10 @@
 #include "audio/SoundPlayer.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "audio/WavFile.h"
 
 namespace {
-
-std::vector<std::uint8_t> readWholeFile(const std::string& fileName, bool& ok) {
-    ok = false;
-    std::vector<std::uint8_t> bytes;
-    std::FILE* file = std::fopen(fileName.c_str(), "rb");
-    if (!file) return bytes;
-    long size = -1;
-    if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
-    if (size >= 0 && std::fseek(file, 0, SEEK_SET) == 0) {
-        bytes.resize(static_cast<std::size_t>(size));
-        ok = std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    }
-    std::fclose(file);
-    if (!ok) bytes.clear();
-    return bytes;
-}
 
 std::string effectFileName(const std::filesystem::path& folder, int id) {
     const std::string relative = "wav/" + std::to_string(id) + ".wav";
@@ -71,12 +54,11 @@ bool SoundPlayer::setDirectSound(bool on) {
 
 bool SoundPlayer::load(int id, const std::string& fileName) {
     unload(id);
-    bool ok = false;
-    std::vector<std::uint8_t> bytes = readWholeFile(fileName, ok);
-    if (!ok) return false;
+    SoundFile file;
+    if (!file.open(fileName)) return false;
     SoundEntry& entry = sounds_[id];
     entry.fileName = fileName;
-    entry.bytes = std::move(bytes);
+    entry.file = std::move(file);
     if (directSound_) createBuffer(id, entry);
     return true;
 }
@@ -102,7 +84,7 @@ void SoundPlayer::play(int id) {
         return;
     }
     if (!fallback_ || fallback_->busy()) return;
-    fallback_->playFromMemory(found->second.bytes);
+    fallback_->playFromMemory(found->second.file.bytes());
 }
 
 void SoundPlayer::setEnabled(bool flag) { enabled_ = flag; }
@@ -130,9 +112,11 @@ std::int32_t SoundPlayer::bufferVolume(std::uint32_t volume) {
 void SoundPlayer::createBuffer(int id, SoundEntry& entry) {
     entry.hasBuffer = false;
     if (!device_) return;
-    const std::optional<WavHeader> header = parseWavHeader(entry.bytes);
+    const std::optional<WavHeader> header = parseWavHeader(entry.file.bytes());
     if (!header) return;
-    entry.hasBuffer = device_->createBuffer(id, header->format, bufferSamples(entry.bytes, *header));
+    std::vector<std::uint8_t> padded;
+    entry.hasBuffer =
+        device_->createBuffer(id, header->format, bufferSamples(entry.file.bytes(), *header, padded));
 }
 
 void SoundPlayer::releaseBuffer(int id, SoundEntry& entry) {
@@ -148,8 +132,9 @@ bool SoundPlayer::playBuffer(int id, const SoundEntry& entry) {
     device_->setVolume(id, bufferVolume(volume_));
     BufferStatus status = device_->status(id);
     if (status == BufferStatus::Lost) {
-        const std::optional<WavHeader> header = parseWavHeader(entry.bytes);
-        if (!header || !device_->restore(id, bufferSamples(entry.bytes, *header))) return false;
+        const std::optional<WavHeader> header = parseWavHeader(entry.file.bytes());
+        std::vector<std::uint8_t> padded;
+        if (!header || !device_->restore(id, bufferSamples(entry.file.bytes(), *header, padded))) return false;
         status = BufferStatus::Stopped;
     }
     if (status == BufferStatus::Playing) return true;

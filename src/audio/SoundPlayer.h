@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "audio/LineVolume.h"
+#include "audio/SoundFile.h"
 #include "platform/audio/EffectDevice.h"
 #include "platform/audio/MixerDevice.h"
 
@@ -56,7 +57,7 @@ public:
 private:
     struct SoundEntry {
         std::string fileName;
-        std::vector<std::uint8_t> bytes;
+        SoundFile file;  // the whole WAV file
         bool hasBuffer = false;
     };
 

@@ -29,17 +29,18 @@ std::optional<WavHeader> parseWavHeader(std::span<const std::uint8_t> file) {
     return header;
 }
 
-std::vector<std::uint8_t> bufferSamples(std::span<const std::uint8_t> file, const WavHeader& header) {
-    const std::uint8_t silence = header.format.bitsPerSample == 8 ? 128 : 0;
-    // The samples the file holds, then silence for what a cut file lacks:
-    // each byte is written once.
+std::span<const std::uint8_t> bufferSamples(std::span<const std::uint8_t> file, const WavHeader& header,
+                                            std::vector<std::uint8_t>& padded) {
     const std::span<const std::uint8_t> held =
         file.size() > kWavHeaderSize
             ? file.subspan(kWavHeaderSize, std::min<std::size_t>(header.dataLength, file.size() - kWavHeaderSize))
             : std::span<const std::uint8_t>{};
-    std::vector<std::uint8_t> samples;
-    samples.reserve(header.dataLength);
-    samples.assign(held.begin(), held.end());
-    samples.resize(header.dataLength, silence);
-    return samples;
+    if (held.size() == header.dataLength) return held;
+    // The samples the file holds, then silence for what a cut file lacks:
+    // each byte is written once.
+    const std::uint8_t silence = header.format.bitsPerSample == 8 ? 128 : 0;
+    padded.reserve(header.dataLength);
+    padded.assign(held.begin(), held.end());
+    padded.resize(header.dataLength, silence);
+    return padded;
 }

@@ -19,6 +19,8 @@ struct WavHeader {
 // None when the header is cut short or promises more samples than the file holds.
 std::optional<WavHeader> parseWavHeader(std::span<const std::uint8_t> file);
 
-// The buffer contents: dataLength bytes from offset 44, padded with silence
-// (128 for 8-bit samples, 0 otherwise) where the file ends early.
-std::vector<std::uint8_t> bufferSamples(std::span<const std::uint8_t> file, const WavHeader& header);
+// The buffer contents: dataLength bytes from offset 44. A file holding them
+// all gives its own bytes, uncopied; one that ends early gives a copy made in
+// `padded`, with silence (128 for 8-bit samples, 0 otherwise) for the rest.
+std::span<const std::uint8_t> bufferSamples(std::span<const std::uint8_t> file, const WavHeader& header,
+                                            std::vector<std::uint8_t>& padded);

@@ -7,7 +7,9 @@ constexpr uint8_t kDefaultColourMap[4] = {0, 1, 2, 3};
 }
 
 Board::Board()
-    : cells_(std::make_unique<Storage>()),
+    // Every field of a cell has its own initial value: the block is written
+    // once by the cells' constructors, not zeroed first.
+    : cells_(std::make_unique_for_overwrite<Storage>()),
       palette_(std::make_unique<TrianglePalette>()),
       colourMap_(kDefaultColourMap) {}
 

@@ -109,7 +109,7 @@ bool GameScreen::loadGameParameters(const std::filesystem::path& dataFolder) {
 }
 
 void GameScreen::setTipImage(int imageNumber) {
-    tips_.setPanel(store_ ? store_->image(imageNumber) : nullptr, imageNumber);
+    tips_.setPanel(store_, imageNumber);
 }
 
 void GameScreen::refreshDisplays(bool scoreOnly) {

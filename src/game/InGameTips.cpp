@@ -5,6 +5,7 @@
 #include "config/GameParameters.h"
 #include "config/SettingsRecord.h"
 #include "gfx/Image.h"
+#include "res/BitmapStore.h"
 
 namespace {
 
@@ -29,7 +30,20 @@ void fillOpaque(Image& image, uint32_t colour) {
 
 void InGameTips::setPanel(Image* image, int imageNumber) {
     panelImage_ = image;
+    panelStore_ = nullptr;
     panel.frame = Fixed::fromInt(imageNumber);
+}
+
+void InGameTips::setPanel(const BitmapStore* store, int imageNumber) {
+    panelImage_ = nullptr;
+    panelStore_ = store;
+    panelNumber_ = imageNumber;
+    panel.frame = Fixed::fromInt(imageNumber);
+}
+
+Image* InGameTips::panelImage() const {
+    if (panelImage_ != nullptr || panelStore_ == nullptr) return panelImage_;
+    return panelStore_->image(panelNumber_);
 }
 
 void InGameTips::reset() {
@@ -105,12 +119,12 @@ void InGameTips::show(int index) {
 }
 
 void InGameTips::showTip(int index) {
-    if (panelImage_) {
-        fillOpaque(*panelImage_, kPanelColour);
+    if (Image* image = panelImage()) {
+        fillOpaque(*image, kPanelColour);
         if (font_ && parameters_) {
             const char* text = textOf(index);
             layout_ = layOutTip(text, *font_);
-            drawTipPage(layout_, text, *font_, *panelImage_);
+            drawTipPage(layout_, text, *font_, *image);
         }
     }
     visible_ = 1;

@@ -13,6 +13,7 @@ struct GameParameters;
 struct SettingsRecord;
 class Font;
 class Image;
+class BitmapStore;
 
 class InGameTips {
 public:
@@ -27,6 +28,9 @@ public:
     }
     // The panel picture (drawn into) and its image number (shown by the sprite).
     void setPanel(Image* image, int imageNumber);
+    // The same, for a run-time picture of the store that is asked for only
+    // when the first tip is drawn: a canvas is made on its first use.
+    void setPanel(const BitmapStore* store, int imageNumber);
     void setFont(const Font* font) { font_ = font; }
 
     void reset();
@@ -55,7 +59,11 @@ private:
     const GameParameters* parameters_ = nullptr;
     SettingsRecord* settings_ = nullptr;
     const Font* font_ = nullptr;
+    Image* panelImage() const;
+
     Image* panelImage_ = nullptr;
+    const BitmapStore* panelStore_ = nullptr;  // asked for the panel when panelImage_ is null
+    int panelNumber_ = -1;
 
     int16_t tipClicks_ = 0;
     int32_t idleTime_ = 0;

@@ -2,8 +2,10 @@
 // Every picture of the game lives in one bitmap store, read once at start-up
 // from a folder ("bmst.bin" and "bmdt<N>.bin", layout in res/StoreFormat.h)
 // and kept for the whole run. The blitters draw straight from the data files
-// mapped into memory (res/MappedFile.h): start-up reads only the record headers
-// (from the file, not the mapping), and a picture's pages come in when drawn.
+// mapped into memory (res/MappedFile.h): start-up reads only the record headers,
+// all at once from the table beside the data files (res/RecordTable.h) or, for
+// a store without a table it can believe, one by one from the files (not the
+// mappings), and a picture's pages come in when drawn.
 //
 // Image numbers: the stored pictures (records of types 0, 1, 2, 12 and 14) get
 // 0, 1, 2, ... in record order; mask records (type 15) get none. imageCount()
@@ -49,6 +51,17 @@ public:
                  PixelBufferRef mask, int slot);
     void releaseImage(int slot);
 
+    // A canvas: an opaque run-time picture of one colour in slot `slot` (or
+    // the first empty one when -1), answered as addImage answers. It is made
+    // and painted only when image() first asks for it, so a canvas that is
+    // drawn into only when its dialog or tip opens costs start-up neither
+    // memory nor page faults; everything that reads or writes it asks for it
+    // first, so what it shows is the same as if it had been painted at once.
+    int addCanvas(int width, int height, uint32_t colour, int slot);
+    // The picture in run-time slot `slot` reads as `colour` all over from its
+    // next use on (the next image() of it). Nothing for an empty slot.
+    void paintOnFirstUse(int slot, uint32_t colour);
+
     int fileCount() const { return fileCount_; }      // as the index file says
     int recordCount() const { return int(recordBuffers_.size()); }  // records read
     int imageCount() const { return imageCount_; }    // stored pictures
@@ -72,7 +85,22 @@ private:
     int imageCount_ = 0;
     int runtimeCount_ = 0;
     std::vector<PixelBufferRef> recordBuffers_;
-    std::vector<std::unique_ptr<Image>> images_;  // stored pictures, then the run-time slots
+    // A run-time slot waiting for its first use: a canvas to make, or a
+    // picture to paint.
+    struct PendingPaint {
+        bool pending = false;
+        int16_t width = 0;  // of the canvas to make when the slot holds no picture
+        int16_t height = 0;
+        uint32_t colour = 0;
+    };
+    int firstEmptySlot() const;
+    void paintPending(int slot) const;
+
+    // Mutable: image() makes and paints a pending canvas on its first use,
+    // which changes nothing that a caller can see.
+    mutable std::vector<std::unique_ptr<Image>> images_;  // stored pictures, then the run-time slots
+    mutable std::vector<PendingPaint> pending_;            // by run-time slot
+    mutable int pendingCount_ = 0;
 };
 
 // Loads the store in folder (null or "" for the current folder) with

@@ -5,6 +5,7 @@
 
 #include "res/BitmapStore.h"
 #include "res/MappedFile.h"
+#include "res/RecordTable.h"
 #include "res/StoreFormat.h"
 
 using namespace storeformat;
@@ -86,6 +87,8 @@ private:
         if (index.recordCount == 0) return;
         records_.reserve(index.recordCount);
         store_.recordBuffers_.reserve(index.recordCount);
+        // Without a table that can be believed, the headers come from the data files.
+        table_.read(pathOf(kTableFileName), index);
         // A missing file, or one that ends inside a record, ends the reading:
         // the records of later files could no longer be numbered.
         for (int f = 0; f < index.fileCount; ++f) {
@@ -114,6 +117,9 @@ private:
         if (!std::filesystem::is_regular_file(path, error)) return false;
         const std::shared_ptr<MappedFile> file = MappedFile::open(path);
         if (!file) return false;
+        // A data file of another length than the table's is not the one the
+        // table was made for: from here on the files' own headers count.
+        if (!table_.empty() && file->size() != table_.fileLength(f)) table_.clear();
         std::size_t position = 0;
         while (position < file->size()) {
             if (int(records_.size()) >= declaredRecords) return true;
@@ -129,11 +135,9 @@ private:
     // size is stepped over and the next one is read in step.
     long long readRecord(const std::shared_ptr<MappedFile>& file, int f, std::size_t position) {
         const uint64_t remaining = file->size() - position;
-        // The header is read from the file, not the mapping: headers lie all
-        // over the file, and touching each would page in nearly all of it.
-        uint8_t headerBytes[kRecordHeaderSize];
-        if (remaining < kRecordHeaderSize || !file->readAt(position, headerBytes, kRecordHeaderSize)) return -1;
-        const RecordHeader header = decodeRecordHeader(headerBytes);
+        if (remaining < kRecordHeaderSize) return -1;
+        RecordHeader header;
+        if (!readHeader(*file, position, header)) return -1;
         const uint16_t type = storedTypeToType(header.type);
         const uint64_t size = dataSize(type, header.width, header.height);
         if (remaining - kRecordHeaderSize < size) return -1;
@@ -152,6 +156,20 @@ private:
         records_.push_back(RecordInfo{type, header.width, header.height, header.extra, f, buffer != nullptr});
         store_.recordBuffers_.push_back(std::move(buffer));
         return used;
+    }
+
+    // From the table when there is one; otherwise from the file, not the
+    // mapping: headers lie all over the file, and touching each would page in
+    // nearly all of it.
+    bool readHeader(const MappedFile& file, std::size_t position, RecordHeader& header) const {
+        if (!table_.empty()) {
+            header = table_.header(records_.size());
+            return true;
+        }
+        uint8_t bytes[kRecordHeaderSize];
+        if (!file.readAt(position, bytes, kRecordHeaderSize)) return false;
+        header = decodeRecordHeader(bytes);
+        return true;
     }
 
     // The picture's buffer points into the file when the blitters' extra
@@ -230,6 +248,7 @@ private:
     const StoreAlert& alert_;
     std::vector<RecordInfo> records_;
     std::vector<bool> damagedFiles_;  // by file number
+    RecordTable table_;               // empty: headers are read from the data files
 };
 
 std::unique_ptr<BitmapStore> loadBitmapStore(const char* folder, int runtimeCount,

@@ -15,6 +15,20 @@
 // extra is the colour key 0x00RRGGBB of types 0 and 1, and the number of the
 // record holding the mask of types 2 and 12. Records are numbered across all
 // data files in file order. All numbers are little-endian.
+//
+// Beside them the writer puts a table of every record's header, so that the
+// loader reads them all with one read instead of one read per record spread
+// over the data files:
+//
+//   bmhd.bin       "PVHD", fileCount u16, recordCount u16, checksum u32,
+//                  fileCount x (length u64 of bmdt<N>.bin),
+//                  recordCount x (the record's 10-byte header, as in its data file)
+//
+// The checksum is FNV-1a (32 bits) of everything after it. The table is only
+// a shortcut: the loader believes it when it is whole, agrees with the index,
+// its records fill each data file exactly to the length it names and that is
+// the file's length; otherwise it reads the headers from the data files, so a
+// store without the table, or with a damaged one, loads as before.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -25,6 +39,21 @@ namespace storeformat {
 inline constexpr const char* kIndexFileName = "bmst.bin";
 inline constexpr std::size_t kIndexSize = 4;
 inline constexpr std::size_t kRecordHeaderSize = 10;
+
+inline constexpr const char* kTableFileName = "bmhd.bin";
+inline constexpr std::array<uint8_t, 4> kTableMagic = {'P', 'V', 'H', 'D'};
+inline constexpr std::size_t kTableHeadSize = 12;  // magic, counts, checksum
+inline constexpr std::size_t kTableFileLengthSize = 8;
+
+inline constexpr uint64_t tableSize(uint16_t fileCount, uint16_t recordCount) {
+    return kTableHeadSize + uint64_t(fileCount) * kTableFileLengthSize + uint64_t(recordCount) * kRecordHeaderSize;
+}
+
+inline constexpr uint32_t checksum(const uint8_t* bytes, std::size_t count) {
+    uint32_t hash = 2166136261u;
+    for (std::size_t i = 0; i < count; ++i) hash = (hash ^ bytes[i]) * 16777619u;
+    return hash;
+}
 
 // Pictures are at most this wide and high: image sizes are signed 16-bit in memory.
 inline constexpr int kMaxSide = 0x7FFF;
@@ -125,6 +154,13 @@ inline constexpr std::array<uint8_t, kIndexSize> encodeIndex(const IndexHeader& 
     writeU16(out.data(), h.fileCount);
     writeU16(out.data() + 2, h.recordCount);
     return out;
+}
+
+inline constexpr uint64_t readU64(const uint8_t* p) { return uint64_t(readU32(p)) | (uint64_t(readU32(p + 4)) << 32); }
+
+inline constexpr void writeU64(uint8_t* p, uint64_t v) {
+    writeU32(p, uint32_t(v));
+    writeU32(p + 4, uint32_t(v >> 32));
 }
 
 inline constexpr RecordHeader decodeRecordHeader(const uint8_t* p) {

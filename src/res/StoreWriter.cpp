@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "gfx/Image.h"
+#include "res/RecordTable.h"
 #include "res/StoreFormat.h"
 
 using namespace storeformat;
@@ -129,6 +130,8 @@ bool StoreWriter::write(const std::filesystem::path& folder, std::size_t maxFile
     if (error) return false;
 
     std::vector<std::vector<uint8_t>> files;
+    std::vector<uint8_t> headers;  // every record's header again, for the table
+    headers.reserve(records_.size() * kRecordHeaderSize);
     for (const Record& record : records_) {
         const std::size_t size = kRecordHeaderSize + std::size_t(paddedDataSize(record.data.size()));
         if (files.empty() || (!files.back().empty() && files.back().size() + size > maxFileBytes))
@@ -137,6 +140,7 @@ bool StoreWriter::write(const std::filesystem::path& folder, std::size_t maxFile
         const auto header =
             encodeRecordHeader({record.type, record.width, record.height, record.extra});
         file.insert(file.end(), header.begin(), header.end());
+        headers.insert(headers.end(), header.begin(), header.end());
         file.insert(file.end(), record.data.begin(), record.data.end());
         if (record.data.size() & 1) file.push_back(0);
     }
@@ -144,6 +148,9 @@ bool StoreWriter::write(const std::filesystem::path& folder, std::size_t maxFile
     for (std::size_t f = 0; f < files.size(); ++f)
         if (!writeFile(folder / dataFileName(int(f)), files[f])) return false;
     removeStaleDataFiles(folder, int(files.size()));
+    std::vector<uint64_t> lengths;
+    for (const std::vector<uint8_t>& file : files) lengths.push_back(file.size());
+    if (!writeFile(folder / kTableFileName, RecordTable::encode(lengths, headers))) return false;
     // The index goes last: a store cut short while writing names no missing file.
     const auto index = encodeIndex({uint16_t(files.size()), uint16_t(records_.size())});
     return writeFile(folder / kIndexFileName, std::vector<uint8_t>(index.begin(), index.end()));

@@ -1,6 +1,7 @@
 #pragma once
 // Builds a bitmap store in memory and writes it as "bmst.bin" plus "bmdt<N>.bin"
-// into a folder (layout in res/StoreFormat.h). Used by the asset generator and
+// into a folder, with the table of all record headers "bmhd.bin" that lets the
+// loader read them in one go (layout in res/StoreFormat.h). Used by the asset generator and
 // the tests. Image numbers are handed out in the order pictures are added, the
 // same order BitmapStore gives them when loading.
 //

@@ -60,7 +60,7 @@ void blendTinted(Image& target, const Image& source, int x, int y, const uint32_
 
 }  // namespace
 
-LevelSelectDialog::LevelSelectDialog() : PanelDialog(topWhenOpen), board_(std::make_unique<Board>()) {
+LevelSelectDialog::LevelSelectDialog() : PanelDialog(topWhenOpen) {
     buildColourRamp(lockedGrey, greyRamp_);
 }
 
@@ -183,9 +183,9 @@ void LevelSelectDialog::rebuildPreview() {
     const int size = std::min<int>(level.size, maxPreviewSize);
     const bool locked = isLocked(selected_);
     if (!locked) {
-        loadLevel(*board_, level);
-        startLevel(*board_, level);
-        colourBoard(*board_, random_, level.numBows);
+        loadLevel(board(), level);
+        startLevel(board(), level);
+        colourBoard(board(), random_, level.numBows);
     }
     previewSize_ = int16_t(size);
     const int x0 = (panelWidth - previewSpacing * size) / 2;
@@ -200,13 +200,20 @@ void LevelSelectDialog::rebuildPreview() {
             cell.y = int16_t(y0 + previewSpacing * r);
             if (locked) continue;
             for (int p = 0; p < kPositions; ++p)
-                cell.colours[p] = uint8_t(std::max<int>(board_->cellAt(r, c).colour(p), 0));
+                cell.colours[p] = uint8_t(std::max<int>(board().cellAt(r, c).colour(p), 0));
         }
 }
 
 const uint32_t* LevelSelectDialog::rampOf(int colour) const {
-    if (colour >= 1 && colour <= kPaletteSize) return board_->palette().ramps[colour - 1].data();
+    if (colour >= 1 && colour <= kPaletteSize) return board().palette().ramps[colour - 1].data();
     return greyRamp_.data();
+}
+
+// The preview's board is a full board with every cell's sprites: it is made
+// when the first level is previewed, not while the game starts.
+Board& LevelSelectDialog::board() const {
+    if (!board_) board_ = std::make_unique<Board>();
+    return *board_;
 }
 
 void LevelSelectDialog::drawContent(Image& canvas) {

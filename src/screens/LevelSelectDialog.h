@@ -100,6 +100,7 @@ private:
     void drawPreview(Image& canvas) const;
     void drawArrow(Image& canvas, const PlateButton& arrow) const;
     const uint32_t* rampOf(int colour) const;
+    Board& board() const;
 
     PlateButton play_;
     PlateButton prev_;
@@ -115,6 +116,6 @@ private:
     ColourRamp greyRamp_{};
     PreviewCell cells_[maxPreviewSize][maxPreviewSize];
     // The colouring rules work on a board; this one only ever holds the
-    // miniature's level and is never shown.
-    std::unique_ptr<Board> board_;
+    // miniature's level and is never shown. Made on first use (board()).
+    mutable std::unique_ptr<Board> board_;
 };

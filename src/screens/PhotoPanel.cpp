@@ -1,7 +1,6 @@
 #include "screens/PhotoPanel.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "gfx/SpriteList.h"
 #include "res/BitmapStore.h"
@@ -15,11 +14,6 @@ constexpr int firstStripX = 47;
 constexpr int firstStripY = 36;
 constexpr int stripSpacing = 20;
 constexpr int stepsToOpen = PhotoPanel::openImage - PhotoPanel::closedImage;
-
-void fillWhite(Image* canvas) {
-    if (canvas == nullptr || canvas->pixels == nullptr) return;
-    std::memset(canvas->pixels->data(), 0xFF, std::size_t(rowBytes(*canvas)) * std::size_t(canvas->height));
-}
 }  // namespace
 
 PhotoPanel::PhotoPanel(BitmapStore& store, int canvasId, const std::filesystem::path& dataFolder)
@@ -28,7 +22,8 @@ PhotoPanel::PhotoPanel(BitmapStore& store, int canvasId, const std::filesystem::
       decoder_(std::make_unique<JpegDecoder>()),
       source_(std::make_unique<DataStream>(int16_t(cacheEntries), dataFolder)) {
     placeSprite(photo_, canvasId_, photoX, photoY);
-    fillWhite(store_.image(canvasId_));
+    // White until the first photo is decoded into it; painted when first shown.
+    store_.paintOnFirstUse(canvasId_ - store_.imageCount(), 0xFFFFFF);
     for (int i = 0; i < stripCount; ++i) {
         placeSprite(strips_[i], closedImage, firstStripX, firstStripY + stripSpacing * i);
         strips_[i].visible = 1;

@@ -21,16 +21,6 @@ constexpr int captionFontImage = 22;
 constexpr uint32_t dialogCanvasColour = 0xFF0000;
 constexpr uint32_t white = 0xFFFFFF;
 
-void fill(Image* image, uint32_t colour) {
-    uint8_t* bytes = image != nullptr ? pixelData(*image) : nullptr;
-    if (bytes == nullptr) return;
-    const std::size_t pixels = std::size_t(image->width) * std::size_t(image->height);
-    for (std::size_t i = 0; i < pixels; ++i) {
-        bytes[3 * i] = uint8_t(colour);
-        bytes[3 * i + 1] = uint8_t(colour >> 8);
-        bytes[3 * i + 2] = uint8_t(colour >> 16);
-    }
-}
 }  // namespace
 
 ScreenManager::ScreenManager(ScreenManagerSetup setup) : setup_(std::move(setup)), host_(setup_.host) {}
@@ -89,11 +79,10 @@ bool ScreenManager::initialise() {
 }
 
 int ScreenManager::addCanvas(int width, int height, uint32_t colour) {
-    const int slot = setup_.store->addImage(width, height, 0, DrawMode::Opaque, nullptr, nullptr, -1);
+    // Made and painted on first use: most runs open no dialog for a while.
+    const int slot = setup_.store->addCanvas(width, height, colour, -1);
     if (slot < 0) return -1;
-    const int id = setup_.store->imageCount() + slot;
-    fill(setup_.store->image(id), colour);
-    return id;
+    return setup_.store->imageCount() + slot;
 }
 
 uint32_t ScreenManager::now() const { return setup_.clock ? setup_.clock() : tickCount(); }

@@ -216,4 +216,37 @@ TEST_F(TipLayoutTest, ShownTipIsDrawnIntoAnOpaquePanel) {
     EXPECT_GT(blended, 0) << "soft letter edges are mixed with the panel colour";
 }
 
+// The game hands the tips a canvas of the store that is made only when first
+// asked for: the first tip shown must reach it, not an empty slot.
+TEST_F(TipLayoutTest, TipIsDrawnIntoAStoreCanvasMadeWhenFirstShown) {
+    auto store = loadBitmapStore((std::filesystem::temp_directory_path() / "pivolta_no_store_here").c_str(), 2);
+    ASSERT_TRUE(store);
+    const int slot = store->addCanvas(480, 80, 0xFFFFFF, -1);
+    ASSERT_GE(slot, 0);
+    const int number = store->imageCount() + slot;
+    GameParameters params;
+    params.tipCount = 1;
+    params.tipTime = {0};
+    params.tipNumClicks = {1};
+    params.tipLifeTime = {1000};
+    params.tipMsg = {"Hello tips"};
+    SettingsRecord settings{};
+    settings.setDefaults();
+    InGameTips tips;
+    tips.attach(&params, &settings);
+    tips.setFont(&font);
+    tips.setPanel(store.get(), number);
+    tips.reset();
+    tips.showTip(0);
+    EXPECT_EQ(tips.panel.frame.toInt(), number);
+    const Image* panel = store->image(number);
+    ASSERT_NE(panel, nullptr);
+    const uint8_t* px = pixelData(*panel);
+    EXPECT_EQ(px[0] | (px[1] << 8) | (px[2] << 16), int(InGameTips::kPanelColour)) << "painted by the tip, not left white";
+    int inked = 0;
+    for (int i = 0; i < 480 * 80; ++i)
+        inked += (px[3 * i] | (px[3 * i + 1] << 8) | (px[3 * i + 2] << 16)) != int(InGameTips::kPanelColour);
+    EXPECT_GT(inked, 20) << "the text was drawn";
+}
+
 }  // namespace

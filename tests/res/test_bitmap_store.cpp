@@ -322,3 +322,85 @@ TEST_F(StoreSlots, MissingBuffersAreMadeForTheType) {
 }
 
 }  // namespace
+
+// Canvases: run-time pictures of one colour that are made and painted only
+// when first asked for, so start-up does not touch memory nothing draws yet.
+namespace {
+uint32_t pixelAt(const Image& image, int x, int y) {
+    const uint8_t* p = pixelData(image) + (std::size_t(y) * std::size_t(image.width) + std::size_t(x)) * 3;
+    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16);
+}
+}  // namespace
+
+TEST_F(StoreSlots, CanvasIsOpaqueAndOneColourAllOverWhenFirstAskedFor) {
+    struct Case {
+        uint32_t colour;
+        int width, height;
+    };
+    for (const Case& c : {Case{0xFF0000, 5, 3}, Case{0xFFFFFF, 7, 2}, Case{0x231A0F, 1, 1}}) {
+        SCOPED_TRACE(c.colour);
+        ASSERT_EQ(store->addCanvas(c.width, c.height, c.colour, 0), 0);
+        const Image* canvas = store->image(2);
+        ASSERT_NE(canvas, nullptr);
+        EXPECT_EQ(canvas->width, c.width);
+        EXPECT_EQ(canvas->height, c.height);
+        EXPECT_EQ(canvas->type, DrawMode::Opaque);
+        ASSERT_GE(canvas->pixels->size(), colourBufferSize(c.width, c.height));
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) ASSERT_EQ(pixelAt(*canvas, x, y), c.colour) << x << ',' << y;
+        // The blitters' spare bytes stay as a fresh picture's: zero.
+        const std::size_t painted = std::size_t(c.width) * std::size_t(c.height) * 3;
+        for (std::size_t i = painted; i < canvas->pixels->size(); ++i) ASSERT_EQ(canvas->pixels->data()[i], 0);
+    }
+}
+
+TEST_F(StoreSlots, CanvasIsPaintedOnceSoWhatIsDrawnIntoItStays) {
+    ASSERT_EQ(store->addCanvas(4, 3, 0x123456, -1), 0);
+    Image* canvas = store->image(2);
+    ASSERT_NE(canvas, nullptr);
+    pixelData(*canvas)[0] = 0xAB;
+    EXPECT_EQ(store->image(2), canvas);
+    EXPECT_EQ(pixelData(*canvas)[0], 0xAB);
+}
+
+TEST_F(StoreSlots, CanvasNotYetMadeHoldsItsSlot) {
+    ASSERT_EQ(store->addCanvas(4, 3, 0xFFFFFF, -1), 0);
+    EXPECT_EQ(add(-1, 9), 1) << "a canvas not yet asked for is no empty slot";
+    EXPECT_EQ(store->image(3)->width, 9);
+    EXPECT_EQ(store->image(2)->width, 4);
+}
+
+TEST_F(StoreSlots, ReplacedOrReleasedCanvasIsNeverPaintedLater) {
+    ASSERT_EQ(store->addCanvas(4, 3, 0xFFFFFF, 1), 1);
+    ASSERT_EQ(add(1, 6), 1);
+    ASSERT_NE(store->image(3), nullptr);
+    EXPECT_EQ(store->image(3)->width, 6);
+    EXPECT_EQ(pixelAt(*store->image(3), 0, 0), 0u) << "the new picture is not painted with the old colour";
+
+    ASSERT_EQ(store->addCanvas(4, 3, 0xFFFFFF, 2), 2);
+    store->releaseImage(2);
+    EXPECT_EQ(store->image(4), nullptr);
+    EXPECT_EQ(add(-1), 0);
+    EXPECT_EQ(add(-1), 2) << "the released canvas's slot is free again";
+}
+
+TEST_F(StoreSlots, CanvasRefusesWhatAddImageRefuses) {
+    for (int k = 0; k < kSlots; ++k) ASSERT_EQ(store->addCanvas(2, 2, 0xFFFFFF, -1), k);
+    EXPECT_EQ(store->addCanvas(2, 2, 0xFFFFFF, -1), -1);
+    EXPECT_EQ(store->addCanvas(2, 2, 0xFFFFFF, kSlots), -1);
+    EXPECT_EQ(store->addCanvas(2, 2, 0xFFFFFF, -2), -1);
+    EXPECT_EQ(store->addCanvas(0, 2, 0xFFFFFF, 0), -1);
+    EXPECT_EQ(store->addCanvas(2, -1, 0xFFFFFF, 0), -1);
+}
+
+TEST_F(StoreSlots, PaintOnFirstUseRepaintsAPictureAlreadyMade) {
+    ASSERT_EQ(add(0, 4), 0);
+    store->paintOnFirstUse(0, 0xFFFFFF);
+    store->paintOnFirstUse(1, 0xFFFFFF);  // an empty slot: nothing to paint
+    store->paintOnFirstUse(kSlots, 0xFFFFFF);
+    ASSERT_NE(store->image(2), nullptr);
+    EXPECT_EQ(pixelAt(*store->image(2), 3, 2), 0xFFFFFFu);
+    EXPECT_EQ(store->image(3), nullptr);
+    EXPECT_EQ(add(-1), 1);
+    EXPECT_EQ(pixelAt(*store->image(3), 0, 0), 0u);
+}

@@ -139,7 +139,9 @@ TEST_F(StoreRoundTrip, RewritingRemovesDataFilesOfALargerStore) {
     StoreWriter one;
     one.addOpaque(1, 1, Bytes{1, 2, 3});
     ASSERT_TRUE(one.write(dir));
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+    // The index, one data file and the table of headers.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3);
+    EXPECT_TRUE(fs::exists(dir / "bmhd.bin"));
     EXPECT_EQ(load()->imageCount(), 1);
 }
 

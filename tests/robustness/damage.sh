@@ -98,7 +98,7 @@ prepare "$top/save" || { echo "damage: cannot prepare the save folder" >&2; exit
 {
   for kind in cut random flip empty; do
     for seed in $(seeds $kind "$otherSeeds"); do
-      for file in pivolta.cfg 800x600/bmst.bin 800x600/bmdt0.bin Data0.dat Data1.dat wav/0.wav wav/5.wav \
+      for file in pivolta.cfg 800x600/bmst.bin 800x600/bmdt0.bin 800x600/bmhd.bin Data0.dat Data1.dat wav/0.wav wav/5.wav \
                   Midi/0.mid save/000000.bin save/005000.bin save/005001.bin; do
         echo "$file $kind $seed"
       done
