@@ -11,7 +11,10 @@
 // - short sequences that let colours fall into the layered cells
 //   (level_check_unlock.h);
 // - else the colours round the layers cannot make a group as they are: the
-//   turn that removes most triangles from those cells, so new ones fall in.
+//   turn there that removes something and changes most triangles of those
+//   cells, so new ones fall in; when none removes anything, the first turn
+//   of a pair whose second removes triangles there; and else a removal from
+//   up to two cells off that reaches into them.
 #include <optional>
 #include <vector>
 
