@@ -24,7 +24,8 @@ bool holdsLayer(const RuleCell& cell) {
 }  // namespace
 
 // The layered cells and their four neighbours: where the colours for the
-// last peels come from.
+// last peels come from. The other cells within kStirReach of a layered one
+// go in farther_, for a stir when nothing nearer can move.
 void EndgameSearch::collectTurns(const RuleBoard& board) {
     turns_.clear();
     farther_.clear();
