@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "game/rules/RuleTurn.h"
@@ -115,6 +117,21 @@ int mostPeeledInOneTurn(const RuleBoard& board, uint32_t seed) {
     return most;
 }
 
+// Plays up to `turns` turns that `next` chooses, stopping at the first peel,
+// and answers how many layers came off.
+template <class Choose>
+int peeledWithin(RuleBoard& board, int turns, Random& random, Choose next) {
+    for (int turn = 0; turn < turns; ++turn) {
+        const std::optional<Turn> chosen = next(board);
+        if (!chosen) {
+            ADD_FAILURE() << "no turn at turn " << turn;
+            return 0;
+        }
+        if (const int peeled = levelcheck::playTurn(board, *chosen, random, 3).layersPeeled) return peeled;
+    }
+    return 0;
+}
+
 TEST(LevelCheckEndgameTest, APairOfTurnsRoundTheLastLayerIsFound) {
     for (uint32_t seed : {1u, 2u, 3u}) {
         SCOPED_TRACE(seed);
@@ -178,12 +195,9 @@ TEST(LevelCheckEndgameTest, ASetUpOfThreeTurnsIsFoundWherePairsFail) {
             Random random(seed);
             levelcheck::EndgameSearch search;
             auto solver = levelcheck::makePlayer(PlayerKind::Solver, seed);
-            int peeled = 0;
-            for (int turn = 0; turn < 3 && peeled == 0; ++turn) {
-                const auto next = c.wholeSolver ? solver->chooseTurn({board, 100, 3}) : search.find(board, random, 3);
-                ASSERT_TRUE(next) << "turn " << turn;
-                peeled += levelcheck::playTurn(board, *next, random, 3).layersPeeled;
-            }
+            const int peeled = peeledWithin(board, 3, random, [&](const RuleBoard& now) {
+                return c.wholeSolver ? solver->chooseTurn({now, 100, 3}) : search.find(now, random, 3);
+            });
             EXPECT_EQ(peeled, 1) << "the set-up is played out in three turns";
         }
     }
@@ -208,12 +222,8 @@ TEST(LevelCheckEndgameTest, ColoursAreLetIntoAHalfEmptyLayeredCell) {
         ASSERT_FALSE(setUps.find(board));
         Random random(seed);
         levelcheck::EndgameSearch search;
-        int peeled = 0;
-        for (int turn = 0; turn < 4 && peeled == 0; ++turn) {
-            const auto next = search.find(board, random, 3);
-            ASSERT_TRUE(next) << "turn " << turn;
-            peeled += levelcheck::playTurn(board, *next, random, 3).layersPeeled;
-        }
+        const int peeled =
+            peeledWithin(board, 4, random, [&](const RuleBoard& now) { return search.find(now, random, 3); });
         EXPECT_EQ(peeled, 1) << "the layer is peeled within four turns";
     }
 }
@@ -242,6 +252,108 @@ TEST(LevelCheckEndgameTest, TheCellsRoundALockedLayerAreStirred) {
         const int distance = std::abs(turn->row - 5) + std::abs(turn->column - 1);
         EXPECT_LE(distance, 1) << "a turn of the layered cell or one beside it";
         EXPECT_GT(levelcheck::playTurn(board, *turn, random, 3).trianglesRemoved, 0);
+    }
+}
+
+// The set-up of three turns above, with a block of ones over it (a hole row
+// between them keeps the block's refills away from the layer) that one turn
+// of (0,5) removes almost whole. That removal is worth far more triangles than
+// anything on the bottom row, but it only shuffles colours where no layer is
+// left: the last layer needs its set-up all the same.
+RuleBoard setUpBelowABigRemoval() {
+    RuleBoard board = threeTurnSetUp();
+    for (int r = 0; r < 4; ++r) fillRow(board, r, {"1111/0000", "1111/0000", "1111/0000", "1111/0000", "1111/0000", "1112/0000"});
+    return board;
+}
+
+TEST(LevelCheckEndgameTest, TheLastLayerIsNotLeftForRemovalsElsewhere) {
+    for (uint32_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        RuleBoard board = setUpBelowABigRemoval();
+        Random random(seed);
+        RuleBoard block = board;
+        ASSERT_GT(levelcheck::playTurn(block, Turn{0, 5, kClockwise}, random, 3).trianglesRemoved, 60);
+        auto solver = levelcheck::makePlayer(PlayerKind::Solver, seed);
+        const int peeled =
+            peeledWithin(board, 3, random, [&](const RuleBoard& now) { return solver->chooseTurn({now, 100, 3}); });
+        EXPECT_EQ(peeled, 1) << "the set-up is played out in three turns";
+    }
+}
+
+// A board as a run of the 9x9 Square left it, three text lines per row of
+// cells (" t  ", "l r "): digits are colours, "." an empty triangle, a
+// capital letter a layered triangle of colour A=1, B=2, C=3.
+RuleBoard boardFromText(const std::vector<std::string>& lines) {
+    RuleBoard board;
+    board.size = int(lines.size() / 3);
+    board.colours.reset(2);
+    auto at = [&](int line, size_t column) { return column < lines[line].size() ? lines[line][column] : '.'; };
+    for (int r = 0; r < board.size; ++r)
+        for (int c = 0; c < board.size; ++c) {
+            RuleCell& cell = board.at(r, c);
+            cell.active = 1;
+            const char marks[4] = {at(3 * r, 4 * c + 1), at(3 * r + 1, 4 * c + 2), at(3 * r + 2, 4 * c + 1),
+                                   at(3 * r + 1, 4 * c)};
+            for (int p = 0; p < 4; ++p) {
+                const char m = marks[p];
+                const bool layered = m >= 'A' && m <= 'D';
+                cell.colour[p] = int8_t(layered ? m - 'A' + 1 : m >= '1' && m <= '4' ? m - '0' : 0);
+                cell.layers[p] = int8_t(layered);
+            }
+        }
+    return board;
+}
+
+// The last layer, under (7,7)'s bottom, holds a two. (7,7)'s other two is at
+// its top, opposite the layer, and with its top taken nothing falls into its
+// empty right; (8,7) below holds a single two. No turning of the cells round
+// the layer gathers four twos there, and no single turn of them removes
+// anything: those cells need a removal lined up by a turn first, or one from
+// a little farther off.
+RuleBoard lockedSquare() {
+    return boardFromText({
+        " 2   2   1   1   1   1   2   2   2",
+        "1 1 2 1 2 2 1 . . 2 2 2 . 2 1 1 1 1",
+        " 2   1   1   .   1   1   .   2   2",
+        " 1   2   .   .   2   2   2   1   2",
+        "2 . 1 1 . 1 1 1 1 1 . 1 1 1 . 1 . 2",
+        " .   .   .   2   2   2   2   2   .",
+        " 1   .   2   1   1   1   2   1   .",
+        "2 . 2 2 . 1 2 . 2 2 . 1 . 1 . 2 2 2",
+        " 1   1   2   1   1   .   2   1   1",
+        " 1   2   1   2   1   2   2   2   2",
+        "2 . 1 1 . 2 1 . 2 2 1 1 . 1 . . 2 1",
+        " .   2   1   2   1   2   1   2   1",
+        " 1   .   1   2   .   1   2   2   1",
+        "2 2 . 2 2 2 . 1 2 . 2 . . 1 . . 2 2",
+        " 1   1   .   2   1   1   2   2   1",
+        " .   .   2   2   1   2   .   2   2",
+        "2 2 1 1 1 . 1 1 2 . . . 1 2 1 . . 1",
+        " 1   2   .   2   1   2   .   1   2",
+        " 1   1   2   2   1   1   .   2   2",
+        "2 . 2 . 1 . 1 1 2 2 . 2 1 1 2 . 1 2",
+        " 1   1   .   .   1   1   .   .   1",
+        " 2   1   1   1   1   1   2   2   1",
+        "1 . 2 2 2 . 2 2 . 2 2 1 . 1 1 . 2 2",
+        " 2   1   1   1   1   .   2   B   .",
+        " 1   2   .   1   1   2   2   2   1",
+        "2 . 1 2 1 1 . . . 2 1 1 1 1 1 1 2 .",
+        " 1   .   2   .   1   2   .   .   ."});
+}
+
+TEST(LevelCheckEndgameTest, ALockedLastLayerIsStirredFromATurnOrTwoAway) {
+    for (uint32_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        const RuleBoard board = lockedSquare();
+        ASSERT_EQ(board.layersLeft(), 1);
+        levelcheck::SetUpSearch setUps;
+        ASSERT_FALSE(setUps.find(board));
+        Random random(seed);
+        levelcheck::EndgameSearch search;
+        const auto turn = search.find(board, random, 2);
+        ASSERT_TRUE(turn) << "the endgame has a turn for it";
+        EXPECT_LE(std::max(std::abs(turn->row - 7), std::abs(turn->column - 7)), 2)
+            << "within two rows and columns of the layer";
     }
 }
 

@@ -11,7 +11,10 @@
 // - short sequences that let colours fall into the layered cells
 //   (level_check_unlock.h);
 // - else the colours round the layers cannot make a group as they are: the
-//   turn that removes most triangles from those cells, so new ones fall in.
+//   turn there that removes something and changes most triangles of those
+//   cells, so new ones fall in; when none removes anything, the first turn
+//   of a pair whose second removes triangles there; and else a removal from
+//   up to two cells off that reaches into them.
 #include <optional>
 #include <vector>
 
@@ -29,6 +32,10 @@ namespace levelcheck {
 // too much.
 inline constexpr int kEndgameLayeredCells = 4;
 
+// How far from a layered cell (in rows and columns) a stir may turn a cell
+// when nothing right beside the layers can be moved.
+inline constexpr int kStirReach = 2;
+
 class EndgameSearch {
 public:
     // The first turn of the best of the searches above, or nothing when none
@@ -40,13 +47,20 @@ private:
     std::optional<Turn> firstStep(const RuleBoard& board, const SetUp& plan, Random& random, int levelColours);
     std::optional<Turn> bestPair(const RuleBoard& board, Random& random, int levelColours);
     std::optional<Turn> stir(const RuleBoard& board, Random& random, int levelColours);
+    void removalStir(const RuleBoard& board, const std::vector<Turn>& turns, Random& random, int levelColours,
+                     int& mostChanged, std::optional<Turn>& best);
+    void lineUpStir(const RuleBoard& board, const Turn& turn, Random& random, int levelColours, int& mostChanged,
+                    std::optional<Turn>& best);
+    int changedNear(const RuleBoard& after, const RuleBoard& before) const;
 
     SetUpSearch setUps_;
     UnlockSearch unlocks_;
     std::vector<Turn> turns_;
+    std::vector<Turn> farther_;  // the other cells within kStirReach of a layered one
     bool near_[RuleBoard::kMaxSide][RuleBoard::kMaxSide] = {};
     RuleBoard first_;
     RuleBoard second_;
+    RuleBoard turned_;
 };
 
 }  // namespace levelcheck

@@ -20,6 +20,9 @@ constexpr double kNothing = 0;  // no promising second turn: the first is all th
 constexpr double kLayer = 1000;
 constexpr double kPromising = 0.5;  // a tie-breaker, never worth a removal
 constexpr double kTouching = 2;     // a layered triangle touching its own colour
+// Above this the bar can spare the turns an endgame plan takes instead of the
+// removals elsewhere that would refill it.
+constexpr int kCalmIndicator = 60;
 
 struct Candidate {
     Turn turn;
@@ -34,6 +37,7 @@ public:
         collectTurns(view.board);
         collectLayered(view.board);
         if (candidates_.empty()) return std::nullopt;
+        peelInSight_ = false;
         const double triangleWeight = view.indicatorPercent < 35 ? 80 : view.indicatorPercent < 60 ? 40 : 20;
         for (Candidate& c : candidates_) c.value = firstTurnValue(view, c.turn, triangleWeight);
         std::stable_sort(candidates_.begin(), candidates_.end(),
@@ -46,8 +50,10 @@ public:
         const auto best = std::max_element(candidates_.begin(), candidates_.begin() + looks,
                                            [](const Candidate& a, const Candidate& b) { return a.value < b.value; });
         // No peel in sight within two turns of the usual kind: the last
-        // layers need set-ups right round them.
-        if (best->value < kLayer / 2)
+        // layers need set-ups right round them. Removals elsewhere only
+        // shuffle cells where no layer is left, so while the bar is well
+        // filled they are no reason to put the set-ups off.
+        if (!peelInSight_ && (best->value < kLayer / 2 || view.indicatorPercent >= kCalmIndicator))
             if (auto pair = endgame_.find(view.board, random_, view.levelColours)) return pair;
         return best->turn;
     }
@@ -71,6 +77,7 @@ private:
     }
 
     double leafValue(const RuleBoard& board, const TrialOutcome& o, bool stuck, double triangleWeight) {
+        peelInSight_ = peelInSight_ || o.cleared || o.layersPeeled > 0;
         if (o.cleared) return kWin;
         if (stuck) return kStuck;
         double value = o.layersPeeled * kLayer + o.trianglesRemoved * triangleWeight;
@@ -149,7 +156,10 @@ private:
                     // A stuck board is worth less than nothing, so only a turn
                     // that would raise the best needs the look for a move.
                     const double v = o.cleared ? kWin : o.layersPeeled * kLayer + o.trianglesRemoved * triangleWeight;
-                    if (v > best && (o.cleared || !stuckAfter(trial_, o))) best = v;
+                    if (v > best && (o.cleared || !stuckAfter(trial_, o))) {
+                        best = v;
+                        peelInSight_ = peelInSight_ || o.cleared || o.layersPeeled > 0;
+                    }
                 }
             }
         return best;
@@ -159,6 +169,7 @@ private:
     std::vector<Candidate> candidates_;
     std::vector<RuleCellIndex> layered_;
     EndgameSearch endgame_;
+    bool peelInSight_ = false;  // some look of this choice peeled a layer
     RuleBoard trial_;
     RuleBoard after_;
 };
