@@ -8,13 +8,15 @@
 #include <cstdint>
 #include <cstdlib>
 #include <span>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::span<const uint8_t> file(data, size);
     const auto header = parseWavHeader(file);
     if (!header) return 0;
     if (header->dataLength > size) std::abort();  // the reader promised no more than the file holds
-    const std::vector<uint8_t> samples = bufferSamples(file, *header);
+    std::vector<uint8_t> padded;
+    const std::span<const uint8_t> samples = bufferSamples(file, *header, padded);
     if (samples.size() != header->dataLength) std::abort();
     unsigned sum = 0;
     for (uint8_t sample : samples) sum += sample;
