@@ -356,7 +356,17 @@ bool Renderer::render(Rect& outRect, const Rect* extraRect) {
 bool Renderer::redraw() {
     Rect changed;
     if (!render(changed)) return false;
-    application_->present(changed);
+    // Small changes far apart (a glint running along a row of the board)
+    // go out one by one: their bounding box can be many times their size,
+    // and every pixel presented is scaled and copied to the window.
+    const RectList& dirty = *dirtyRects_;
+    long area = 0;
+    for (const Rect& d : dirty) area += long(d.width()) * d.height();
+    if (dirty.count() == 1 || area * 2 >= long(changed.width()) * changed.height()) {
+        application_->present(changed);
+        return true;
+    }
+    for (const Rect& d : dirty) application_->present(d);
     return true;
 }
 

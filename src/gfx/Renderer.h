@@ -35,9 +35,10 @@ class SpriteList;
 // on-screen part; nothing below that sprite is drawn there, as every pixel it
 // would blend is overwritten (a screen shown over the game costs the screen,
 // not the board under it). Changed sprites take a new copy of their
-// fields. What is presented is one rectangle, the bounding box of all dirty
-// rectangles, which the application copies from the back buffer to the
-// window; a frame in which nothing changed locks, draws and presents nothing.
+// fields. What is presented is the bounding box of all dirty rectangles,
+// which the application copies from the back buffer to the window, or, when
+// they fill less than half of it, each dirty rectangle on its own; a frame in
+// which nothing changed locks, draws and presents nothing.
 //
 // The bottom of the stack (the board's backdrop and cell squares) rarely
 // changes while everything above it moves, so the pass keeps a cached bottom:
@@ -105,8 +106,9 @@ public:
     // was drawn; outRect then bounds everything redrawn.
     bool render(Rect& outRect, const Rect* extraRect = nullptr);
 
-    // A render pass followed, when it drew anything, by presenting its
-    // bounding rectangle.
+    // A render pass followed, when it drew anything, by presenting what it
+    // redrew: the bounding rectangle, or the dirty rectangles one by one
+    // when they fill less than half of it.
     bool redraw();
 
     // Fills the whole back buffer with the background colour when clearing

@@ -264,6 +264,47 @@ TEST_F(RenderPass, AStillFrameWritesToNoSprite) {
     EXPECT_EQ(page[1].changeState, ChangeState::Unchanged);
 }
 
+// A glint running along a row changes small pieces far apart: presenting
+// their bounding box would copy several times the pixels that changed.
+TEST_F(RenderPass, ChangesFarApartArePresentedEachOnItsOwn) {
+    struct Case {
+        const char* what;
+        int secondX, secondY;
+        std::vector<Rect> expected;
+    };
+    const Case cases[] = {
+        {"along a row", 200, 0, {Rect{0, 0, 9, 9}, Rect{200, 0, 209, 9}}},
+        {"across the screen", 300, 200, {Rect{0, 0, 9, 9}, Rect{300, 200, 309, 209}}},
+        // Their box is barely larger than they are: one present is cheaper.
+        {"side by side", 11, 0, {Rect{0, 0, 20, 9}}},
+    };
+    for (const Case& c : cases) {
+        RectList caseDirty{16};
+        SpriteList caseSprites{16};
+        TestPresenter casePresenter{320, 240, screenColour};
+        Renderer caseRenderer;
+        ASSERT_TRUE(caseRenderer.attach(&casePresenter, &images, &caseSprites, &caseDirty));
+        Sprite first, second;
+        for (Sprite* s : {&first, &second}) {
+            s->frame = Fixed::fromInt(redImage);
+            s->visible = 1;
+            ASSERT_TRUE(caseRenderer.addSprite(s));
+        }
+        second.x = Fixed::fromInt(c.secondX);
+        second.y = Fixed::fromInt(c.secondY);
+        ASSERT_TRUE(caseRenderer.redraw());
+        casePresenter.presented.clear();
+        first.frame = second.frame = Fixed::fromInt(blueImage);
+        ASSERT_TRUE(caseRenderer.redraw());
+        std::vector<Rect> got = casePresenter.presented;
+        auto order = [](const Rect& a, const Rect& b) {
+            return std::tie(a.left, a.top, a.right, a.bottom) < std::tie(b.left, b.top, b.right, b.bottom);
+        };
+        std::sort(got.begin(), got.end(), order);
+        EXPECT_EQ(got, c.expected) << c.what;
+    }
+}
+
 TEST_F(RenderPass, MovingSpriteDirtiesItsOldAndNewRectangles) {
     Sprite box;
     add(box, redImage, 0, 0);

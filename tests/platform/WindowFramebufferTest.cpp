@@ -106,8 +106,33 @@ TEST_F(WindowFramebufferTest, AChangedRectangleWritesOnlyItsOwnPixels) {
 
 TEST_F(WindowFramebufferTest, AfterAResizeTheWholePictureGoesOutWhateverTheRectangle) {
     ASSERT_TRUE(present(Rect{0, 0, pictureWidth - 1, pictureHeight - 1}));
+    ASSERT_TRUE(framebuffer_.send());
     SDL_SetWindowSize(window_, 123, 45);
     ASSERT_TRUE(present(Rect{5, 5, 5, 5}));
+    EXPECT_EQ(windowPixels(), expectedWindow());
+    EXPECT_TRUE(framebuffer_.wholeQueued());
+    ASSERT_TRUE(framebuffer_.send());
+    EXPECT_FALSE(framebuffer_.wholeQueued());
+}
+
+// The pieces one frame presents reach the window system in one update (one
+// wait for the X server), however many there are; more than the queue holds
+// send what it has first.
+TEST_F(WindowFramebufferTest, PiecesOfOneFrameGoOutInOneUpdate) {
+    ASSERT_TRUE(present(Rect{0, 0, pictureWidth - 1, pictureHeight - 1}));
+    ASSERT_TRUE(framebuffer_.send());
+    EXPECT_EQ(framebuffer_.queuedRects(), 0);
+    for (auto& b : picture_) b = uint8_t(b ^ 0x5A);
+    ASSERT_TRUE(present(Rect{1, 1, 3, 3}));
+    ASSERT_TRUE(present(Rect{30, 20, 35, 25}));
+    EXPECT_EQ(framebuffer_.queuedRects(), 2);
+    ASSERT_TRUE(framebuffer_.send());
+    EXPECT_EQ(framebuffer_.queuedRects(), 0);
+    for (int i = 0; i < 40; ++i) ASSERT_TRUE(present(Rect{int16_t(i), 0, int16_t(i), 0}));
+    EXPECT_EQ(framebuffer_.queuedRects(), 40 - 32);
+    framebuffer_.refresh();
+    EXPECT_EQ(framebuffer_.queuedRects(), 0);
+    ASSERT_TRUE(present(Rect{0, 0, pictureWidth - 1, pictureHeight - 1}));
     EXPECT_EQ(windowPixels(), expectedWindow());
 }
 

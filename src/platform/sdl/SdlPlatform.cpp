@@ -273,6 +273,8 @@ bool SdlPlatform::pushPointer(MessageKind kind, int windowX, int windowY, MouseB
 
 bool SdlPlatform::pollMessage(WindowMessage& message) {
     finishOpening();
+    // The frame's presents go out together once it is drawn.
+    framebuffer_.send();
     // Checked here as well as at presents: a still title screen presents
     // nothing, and its picture is what the unmade full screen would hide.
     checkFullScreenTookEffect();
@@ -300,6 +302,7 @@ void SdlPlatform::readEvents() {
 
 void SdlPlatform::waitForMessage(uint32_t timeoutMs) {
     finishOpening();
+    framebuffer_.send();
     if (!pending_.empty()) return;
     waiter_.wait(timeoutMs, gamepads_.anyOpen());
 }
@@ -419,6 +422,7 @@ void SdlPlatform::showMessageBox(std::string_view caption, std::string_view text
     finishOpening();
     const std::string captionText = latin1ToUtf8(caption);
     const std::string bodyText = latin1ToUtf8(text);
+    framebuffer_.send();  // the picture behind the box is the latest
     if (unattended_ ||
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, captionText.c_str(), bodyText.c_str(), window_) != 0) {
         // No way to show a box (no display at all): the terminal is all there is.

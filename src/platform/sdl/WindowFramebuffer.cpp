@@ -68,13 +68,33 @@ bool WindowFramebuffer::write(const uint8_t* bits, int pitch, const Rect& rect, 
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     if (!send) return true;
-    if (resized) return SDL_UpdateWindowSurface(window_) == 0;
-    const SDL_Rect changed{r.x, r.y, r.width, r.height};
-    return SDL_UpdateWindowSurfaceRects(window_, &changed, 1) == 0;
+    if (resized) {
+        wholeQueued_ = true;
+        return true;
+    }
+    if (queuedCount_ == kQueueSize && !this->send()) return false;
+    queued_[queuedCount_++] = r;
+    return true;
+}
+
+bool WindowFramebuffer::send() {
+    if (!window_ || (!wholeQueued_ && queuedCount_ == 0)) return true;
+    const bool whole = wholeQueued_;
+    const int count = queuedCount_;
+    wholeQueued_ = false;
+    queuedCount_ = 0;
+    if (whole) return SDL_UpdateWindowSurface(window_) == 0;
+    SDL_Rect rects[kQueueSize];
+    for (int i = 0; i < count; ++i) rects[i] = SDL_Rect{queued_[i].x, queued_[i].y, queued_[i].width, queued_[i].height};
+    return SDL_UpdateWindowSurfaceRects(window_, rects, count) == 0;
 }
 
 void WindowFramebuffer::refresh() {
-    if (window_ && currentSurface()) SDL_UpdateWindowSurface(window_);
+    if (!window_ || !currentSurface()) return;
+    // The whole window goes out: nothing queued is left to send.
+    wholeQueued_ = false;
+    queuedCount_ = 0;
+    SDL_UpdateWindowSurface(window_);
 }
 
 }  // namespace platform

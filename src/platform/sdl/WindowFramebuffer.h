@@ -25,10 +25,17 @@ public:
     bool open(SDL_Window* window, int pictureWidth, int pictureHeight);
     bool isOpen() const { return window_ != nullptr; }
 
-    // Copies the inclusive rect of the picture (already clipped to it) to the
-    // window. After the window changed size the whole picture goes out, with
-    // black bars around it. False when the window has no surface just now.
+    // Copies the inclusive rect of the picture (already clipped to it) into
+    // the window's pixels and queues it for send(). After the window changed
+    // size the whole picture goes out, with black bars around it. False when
+    // the window has no surface just now.
     bool present(const uint8_t* bits, int pitch, const Rect& rect);
+    // Hands every queued rectangle to the window system in one update: each
+    // update waits for the X server once, so the pieces a frame presents
+    // (a glint along a row) cost one round trip, not one each.
+    bool send();
+    int queuedRects() const { return queuedCount_; }
+    bool wholeQueued() const { return wholeQueued_; }
     // The same into the window's pixels only, for a window not yet shown:
     // what an unmapped window is sent is lost, and showing it sends all.
     bool draw(const uint8_t* bits, int pitch, const Rect& rect);
@@ -47,6 +54,11 @@ private:
     bool direct_ = false;              // the surface's pixels are 0x00RRGGBB words
     std::vector<uint32_t> staging_;    // otherwise: scaled here, converted by SDL
     ScaledCopy copy_;
+    // Window rectangles presented since the last send, or the whole window.
+    static constexpr int kQueueSize = 32;
+    WindowRect queued_[kQueueSize];
+    int queuedCount_ = 0;
+    bool wholeQueued_ = false;
 };
 
 }  // namespace platform
