@@ -124,6 +124,26 @@ protected:
         ASSERT_TRUE(store && font.initWithHalfLineSpace(store->image(0)));
     }
 
+    // One short tip shown at once in the given panel; the tips keep pointers
+    // to the parameters and settings, so the fixture holds those.
+    GameParameters params;
+    SettingsRecord settings{};
+
+    template <typename Panel>
+    void showOneTip(InGameTips& tips, Panel* panel, int frame) {
+        params.tipCount = 1;
+        params.tipTime = {0};
+        params.tipNumClicks = {1};
+        params.tipLifeTime = {1000};
+        params.tipMsg = {"Hello tips"};
+        settings.setDefaults();
+        tips.attach(&params, &settings);
+        tips.setFont(&font);
+        tips.setPanel(panel, frame);
+        tips.reset();
+        tips.showTip(0);
+    }
+
     std::string lineText(const TipLayout& layout, const std::string& text, int page, int line) {
         const TipLine& l = layout.lines[page][line];
         return l.start < 0 ? std::string() : text.substr(size_t(l.start), size_t(l.length));
@@ -183,20 +203,8 @@ TEST_F(TipLayoutTest, TextAfterATabGoesToTheSecondPage) {
 TEST_F(TipLayoutTest, ShownTipIsDrawnIntoAnOpaquePanel) {
     auto panel = newImage(480, 80, 0, 2);
     ASSERT_TRUE(panel);
-    GameParameters params;
-    params.tipCount = 1;
-    params.tipTime = {0};
-    params.tipNumClicks = {1};
-    params.tipLifeTime = {1000};
-    params.tipMsg = {"Hello tips"};
-    SettingsRecord settings{};
-    settings.setDefaults();
     InGameTips tips;
-    tips.attach(&params, &settings);
-    tips.setFont(&font);
-    tips.setPanel(panel.get(), 700);
-    tips.reset();
-    tips.showTip(0);
+    showOneTip(tips, panel.get(), 700);
     EXPECT_EQ(tips.panel.frame.toInt(), 700);
     EXPECT_EQ(tips.panel.x.toInt(), 305);
     EXPECT_EQ(tips.panel.y.toInt(), 436);
@@ -224,20 +232,8 @@ TEST_F(TipLayoutTest, TipIsDrawnIntoAStoreCanvasMadeWhenFirstShown) {
     const int slot = store->addCanvas(480, 80, 0xFFFFFF, -1);
     ASSERT_GE(slot, 0);
     const int number = store->imageCount() + slot;
-    GameParameters params;
-    params.tipCount = 1;
-    params.tipTime = {0};
-    params.tipNumClicks = {1};
-    params.tipLifeTime = {1000};
-    params.tipMsg = {"Hello tips"};
-    SettingsRecord settings{};
-    settings.setDefaults();
     InGameTips tips;
-    tips.attach(&params, &settings);
-    tips.setFont(&font);
-    tips.setPanel(store.get(), number);
-    tips.reset();
-    tips.showTip(0);
+    showOneTip(tips, store.get(), number);
     EXPECT_EQ(tips.panel.frame.toInt(), number);
     const Image* panel = store->image(number);
     ASSERT_NE(panel, nullptr);
