@@ -54,8 +54,8 @@ bool SoundPlayer::setDirectSound(bool on) {
 
 bool SoundPlayer::load(int id, const std::string& fileName) {
     unload(id);
-    SoundFile file;
-    if (!file.open(fileName)) return false;
+    std::shared_ptr<const MappedFile> file = MappedFile::open(fileName);
+    if (!file) return false;
     SoundEntry& entry = sounds_[id];
     entry.fileName = fileName;
     entry.file = std::move(file);
@@ -84,7 +84,7 @@ void SoundPlayer::play(int id) {
         return;
     }
     if (!fallback_ || fallback_->busy()) return;
-    fallback_->playFromMemory(found->second.file.bytes());
+    fallback_->playFromMemory(found->second.file->bytes());
 }
 
 void SoundPlayer::setEnabled(bool flag) { enabled_ = flag; }
@@ -112,11 +112,11 @@ std::int32_t SoundPlayer::bufferVolume(std::uint32_t volume) {
 void SoundPlayer::createBuffer(int id, SoundEntry& entry) {
     entry.hasBuffer = false;
     if (!device_) return;
-    const std::optional<WavHeader> header = parseWavHeader(entry.file.bytes());
+    const std::optional<WavHeader> header = parseWavHeader(entry.file->bytes());
     if (!header) return;
     std::vector<std::uint8_t> padded;
     entry.hasBuffer =
-        device_->createBuffer(id, header->format, bufferSamples(entry.file.bytes(), *header, padded));
+        device_->createBuffer(id, header->format, bufferSamples(entry.file->bytes(), *header, padded));
 }
 
 void SoundPlayer::releaseBuffer(int id, SoundEntry& entry) {
@@ -132,9 +132,9 @@ bool SoundPlayer::playBuffer(int id, const SoundEntry& entry) {
     device_->setVolume(id, bufferVolume(volume_));
     BufferStatus status = device_->status(id);
     if (status == BufferStatus::Lost) {
-        const std::optional<WavHeader> header = parseWavHeader(entry.file.bytes());
+        const std::optional<WavHeader> header = parseWavHeader(entry.file->bytes());
         std::vector<std::uint8_t> padded;
-        if (!header || !device_->restore(id, bufferSamples(entry.file.bytes(), *header, padded))) return false;
+        if (!header || !device_->restore(id, bufferSamples(entry.file->bytes(), *header, padded))) return false;
         status = BufferStatus::Stopped;
     }
     if (status == BufferStatus::Playing) return true;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "audio/LineVolume.h"
-#include "audio/SoundFile.h"
+#include "platform/MappedFile.h"
 #include "platform/audio/EffectDevice.h"
 #include "platform/audio/MixerDevice.h"
 
@@ -57,7 +57,9 @@ public:
 private:
     struct SoundEntry {
         std::string fileName;
-        SoundFile file;  // the whole WAV file
+        // The whole WAV file, mapped: a device's buffer is made straight
+        // from its samples, so the player keeps one copy, the file's own.
+        std::shared_ptr<const MappedFile> file;
         bool hasBuffer = false;
     };
 

@@ -2,7 +2,7 @@
 // Every picture of the game lives in one bitmap store, read once at start-up
 // from a folder ("bmst.bin" and "bmdt<N>.bin", layout in res/StoreFormat.h)
 // and kept for the whole run. The blitters draw straight from the data files
-// mapped into memory (res/MappedFile.h): start-up reads only the record headers,
+// mapped into memory (platform/MappedFile.h): start-up reads only the record headers,
 // all at once from the table beside the data files (res/RecordTable.h) or, for
 // a store without a table it can believe, one by one from the files (not the
 // mappings), and a picture's pages come in when drawn.

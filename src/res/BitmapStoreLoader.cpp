@@ -4,7 +4,7 @@
 #include <new>
 
 #include "res/BitmapStore.h"
-#include "res/MappedFile.h"
+#include "platform/MappedFile.h"
 #include "res/RecordTable.h"
 #include "res/StoreFormat.h"
 

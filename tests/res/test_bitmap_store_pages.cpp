@@ -7,7 +7,7 @@
 
 #include <unistd.h>
 
-#include "res/MappedFile.h"
+#include "platform/MappedFile.h"
 #include "test_bitmap_store_support.h"
 
 using namespace storetest;

@@ -1,18 +1,23 @@
 #pragma once
 // A data file's bytes in memory without reading them all: the file is mapped
-// copy-on-write, so only the pages the game draws from are read from disk and
-// held, and writing into them never reaches the file. The bitmap store's
-// pictures point straight into it. A file that cannot be mapped (a pipe, a
-// file system without mapping) is read whole instead, so the caller never
-// needs to know which it got.
+// copy-on-write, so only the pages the game draws from or plays are read from
+// disk and held, and writing into them never reaches the file. The bitmap
+// store's pictures and the sound effects' samples point straight into it. A
+// file that cannot be mapped (a file system without mapping) is read whole
+// instead, so the caller never needs to know which it got.
+//
+// Known limit of any mapping: a file cut short by another program while the
+// game runs makes a read past its new end fault. The game's data folder is
+// its own and is not rewritten while it plays.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 
 class MappedFile {
 public:
-    // Null when the file cannot be opened or read.
+    // Null when the path is no regular file or cannot be opened or read.
     static std::shared_ptr<MappedFile> open(const std::filesystem::path& path);
     ~MappedFile();
     MappedFile(const MappedFile&) = delete;
@@ -20,6 +25,7 @@ public:
 
     uint8_t* data() const { return data_; }
     std::size_t size() const { return size_; }  // the file's length
+    std::span<const uint8_t> bytes() const { return {data_, size_}; }
     // Bytes from data() that may be read: a mapping reaches to the end of its
     // last page (zeros past the file's end), bytes read whole only to the length.
     std::size_t readable() const { return readable_; }

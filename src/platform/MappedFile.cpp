@@ -1,4 +1,4 @@
-#include "res/MappedFile.h"
+#include "platform/MappedFile.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -31,7 +31,8 @@ std::shared_ptr<MappedFile> MappedFile::open(const std::filesystem::path& path) 
     Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
     if (file.fd < 0) return nullptr;
     struct stat info {};
-    if (::fstat(file.fd, &info) != 0 || info.st_size < 0) return nullptr;
+    // A folder opens, and its length is whatever its file system says.
+    if (::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0) return nullptr;
     std::shared_ptr<MappedFile> result(new (std::nothrow) MappedFile());
     if (!result) return nullptr;
     const std::size_t length = std::size_t(info.st_size);
