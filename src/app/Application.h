@@ -56,9 +56,8 @@ public:
 
     // Opens the window, makes the back buffer and calls init(); where the
     // platform can begin the window early, init() runs between beginning it
-    // and finishing it. False (after its own message box
-    // where it has one) when anything fails; a failed init() has had
-    // shutdown() called.
+    // and finishing it. False (after its own message box where it has one)
+    // when anything fails; a failed init() has had shutdown() called.
     bool create(std::string_view title, std::string_view className, int width, int height);
     void show();
     int run();  // the main loop; answers the quit code

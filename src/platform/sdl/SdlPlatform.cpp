@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <cstdio>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "platform/DragAreas.h"
