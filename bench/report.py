@@ -406,6 +406,18 @@ class Display:
         # thread, counted in the process's figures but not the main thread's.
         self.env = dict(os.environ, DISPLAY=self.name, SDL_AUDIODRIVER="dummy")
         self.wm = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.wait_for_window_manager()
+
+    def wait_for_window_manager(self, limit=15.0):
+        """Until openbox manages the desktop. A window mapped while it is still starting can be left unmapped, and
+        the game then waits for it for ever; a fixed second was too short on a busy machine."""
+        deadline = time.monotonic() + limit
+        while shutil.which("xprop") and time.monotonic() < deadline:
+            answer = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout
+            if b"window id" in answer:
+                break
+            time.sleep(0.1)
         time.sleep(1.0)
 
     def keys(self, *names, gap=0.15):

@@ -41,10 +41,12 @@ Application::Application(platform::Platform& platform)
 Application::~Application() { platform::setTickClock(nullptr); }
 
 bool Application::create(std::string_view title, std::string_view /*className*/, int width, int height) {
-    createMusic();
-    // Where the window opens in the background, the game loads meanwhile and
-    // waits for the window after; elsewhere init never runs without a window.
+    // Where the window can be begun, the game loads before it is finished;
+    // elsewhere init never runs without a window. It is begun before the
+    // music's thread exists: the window system's start reads large files
+    // through stdio, which locks every character once a process has threads.
     const bool opening = platform_.beginCreateWindow(title, width, height);
+    createMusic();
     if (!opening && !openWindow(title, width, height)) return false;
     title_ = title;
     clientWidth_ = int16_t(width);
@@ -58,8 +60,8 @@ bool Application::create(std::string_view title, std::string_view /*className*/,
         shutdown();
         return false;
     }
-    // A window that failed meanwhile ends the start before the game ran:
-    // no shutdown, so nothing loaded is saved back.
+    // A window that failed to open ends the start before the game ran: no
+    // shutdown, so nothing loaded is saved back.
     if (opening && !openWindow(title, width, height)) return false;
     int x = 0, y = 0;
     platform_.centreWindow(x, y);

@@ -55,10 +55,9 @@ public:
     virtual void rightButtonUp(int /*x*/, int /*y*/) {}
 
     // Opens the window, makes the back buffer and calls init(); where the
-    // platform opens the window in the background, init() runs meanwhile and
-    // the window is waited for after it. False (after its own message box
-    // where it has one) when anything fails; a failed init() has had
-    // shutdown() called.
+    // platform can begin the window early, init() runs between beginning it
+    // and finishing it. False (after its own message box where it has one)
+    // when anything fails; a failed init() has had shutdown() called.
     bool create(std::string_view title, std::string_view className, int width, int height);
     void show();
     int run();  // the main loop; answers the quit code
@@ -123,7 +122,8 @@ protected:
         quitRequested_ = true;
         quitCode_ = 0;
     }
-    // Made first thing in create(); the game half owns the music player.
+    // Made in create() once the window is begun (its thread must not exist
+    // before); the game half owns the music player.
     virtual void createMusic() {}
     // The music follows the window's activation; the game half owns it.
     virtual void pauseMusic() {}

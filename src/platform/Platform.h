@@ -37,10 +37,11 @@ public:
     // Opens the window hidden, without caption or border, width x height
     // pixels of picture. NoWindowSystem when the video system cannot start.
     virtual WindowResult createWindow(std::string_view title, int width, int height) = 0;
-    // Starts opening that window in the background where the back end can,
-    // so that the game loads meanwhile; true when it did. createWindow then
-    // waits for it and answers as ever, and anything else asked of the
-    // window in between waits for it first.
+    // Starts opening that window where the back end can (its window system's
+    // start), before the game loads and before the game has started any
+    // thread; true when it did. createWindow then finishes it and answers as
+    // ever, and anything else asked of the window in between finishes it
+    // first.
     virtual bool beginCreateWindow(std::string_view /*title*/, int /*width*/, int /*height*/) { return false; }
     virtual void showWindow() = 0;
     virtual void setWindowTitle(std::string_view title) = 0;

@@ -32,9 +32,11 @@ std::unique_ptr<WindowPlatform> loadWindowPlatform(const std::filesystem::path& 
             looked += (looked.empty() ? "" : ", ") + candidate.string();
             continue;
         }
-        // RTLD_NOW: a module that does not fit this program fails here, with
-        // the linker's message, rather than at some later call.
-        void* module = dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
+        // Lazy: the libraries SDL2 brings are bound call by call, most calls
+        // never. The module itself is linked to be bound at once (see its
+        // CMakeLists.txt), so one that does not fit this program still fails
+        // here, with the linker's message, rather than at some later call.
+        void* module = dlopen(candidate.c_str(), RTLD_LAZY | RTLD_LOCAL);
         if (!module) {
             error = "cannot load " + candidate.string() + ": " + linkerError();
             return nullptr;

@@ -182,6 +182,30 @@ TEST(ApplicationStart, AWindowOpenedInTheBackgroundIsAwaitedAfterInit) {
     EXPECT_EQ(platform.title(), "Pivolta");
 }
 
+// The music player starts a thread. The window must be begun before it: its
+// window system's start reads the Compose table through stdio, which locks
+// every character once the process has a second thread.
+class MusicAfterWindow : public RecordingApplication {
+public:
+    explicit MusicAfterWindow(platform::HeadlessPlatform& platform) : RecordingApplication(platform), platform_(platform) {}
+    void createMusic() override { windowsBegunAtMusic.push_back(platform_.windowsBegun()); }
+    std::vector<int> windowsBegunAtMusic;
+
+private:
+    platform::HeadlessPlatform& platform_;
+};
+
+TEST(ApplicationStart, TheWindowIsBegunBeforeTheMusicsThread) {
+    for (const bool early : {true, false}) {
+        platform::HeadlessPlatform platform;
+        platform.openWindowsEarly(early);
+        MusicAfterWindow app(platform);
+        ASSERT_TRUE(app.create("Pivolta", "Pivolta", 800, 600)) << early;
+        EXPECT_EQ(app.windowsBegunAtMusic, std::vector<int>{early ? 1 : 0}) << "music made once, after the window";
+        EXPECT_EQ(app.calls, (std::vector<std::string>{"init"})) << early;
+    }
+}
+
 TEST(ApplicationStart, AWindowThatFailsInTheBackgroundStillHasItsBoxesAndSavesNothing) {
     for (const auto failure : {platform::WindowResult::NoWindowSystem, platform::WindowResult::NoWindow}) {
         platform::HeadlessPlatform platform;

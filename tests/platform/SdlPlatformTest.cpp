@@ -337,10 +337,11 @@ TEST(SdlPlatformSettings, WindowOpensWithinTheDesktopAndScalesSharply) {
     EXPECT_EQ(std::string(quality), "nearest");
 }
 
-// The window may open on a helper thread while the game loads. Whatever the
-// game asks of the window before it waits for it must act on the finished
-// window, and waiting must then hand over that same window (never a second
-// one made because the helper was already joined).
+// The window is begun before the game loads: the video system starts at once,
+// on the calling thread, and the window is made at the first call that needs
+// it. Whatever the game asks of the window before it waits for it must act on
+// the finished window, and waiting must then hand over that same window
+// (never a second one made because an earlier call had already made it).
 TEST(SdlPlatformOpening, AWindowOpenedInTheBackgroundIsTheOneEveryCallSees) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     struct Case {
@@ -366,12 +367,14 @@ TEST(SdlPlatformOpening, AWindowOpenedInTheBackgroundIsTheOneEveryCallSees) {
     for (const Case& c : cases) {
         platform::SdlPlatform sdl;
         ASSERT_TRUE(sdl.beginCreateWindow("test", 800, 600)) << c.name;
+        const bool videoStartedAtBegin = SDL_WasInit(SDL_INIT_VIDEO) != 0;
         EXPECT_FALSE(sdl.beginCreateWindow("test", 800, 600)) << c.name << ": one window";
         c.askBeforeTheWait(sdl);
         // The waiting call is asked for another title: the window it hands over is the one begun.
         if (sdl.createWindow("other", 800, 600) != platform::WindowResult::Created)
             GTEST_SKIP() << "no SDL video driver: " << SDL_GetError();
         ASSERT_NE(sdl.sdlWindow(), nullptr) << c.name;
+        EXPECT_TRUE(videoStartedAtBegin) << c.name << ": the video system starts when the window is begun";
         EXPECT_TRUE(c.seenAfter(sdl)) << c.name;
     }
 }

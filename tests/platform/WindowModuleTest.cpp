@@ -66,4 +66,15 @@ TEST_F(WindowModuleFolder, ADamagedModuleIsRefusedWithTheLinkersReason) {
     EXPECT_NE(error.find("cannot load " + damaged.string()), std::string::npos) << error;
 }
 
+// A module from another version of the program needs a function this one
+// lacks. Loading binds the module at once, so it is refused there with the
+// linker's reason; bound lazily it would load and fail only at that call.
+TEST_F(WindowModuleFolder, AModuleThatDoesNotFitIsRefusedAtLoadWithTheMissingSymbol) {
+    fs::copy_file(PIVOLTA_MISFIT_MODULE, folder_ / "bin" / "pivolta-sdl.so");
+    std::string error;
+    EXPECT_EQ(platform::loadWindowPlatform(folder_ / "bin", error), nullptr);
+    EXPECT_NE(error.find("cannot load " + (folder_ / "bin" / "pivolta-sdl.so").string()), std::string::npos) << error;
+    EXPECT_NE(error.find("functionOfAnotherVersion"), std::string::npos) << error;
+}
+
 }  // namespace

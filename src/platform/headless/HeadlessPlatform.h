@@ -24,8 +24,8 @@ public:
     void advance(uint32_t ms) { ticks_ += ms; }
     void post(const WindowMessage& message);
     void failWindowWith(WindowResult result) { windowFailure_ = result; }
-    // Plays a back end that opens its window in the background: the window
-    // is then made when createWindow waits for it.
+    // Plays a back end that begins its window before the game loads: the
+    // window is then made when createWindow finishes it.
     void openWindowsEarly(bool early) { openEarly_ = early; }
     void setClipboardAvailable(bool available) { clipboardAvailable_ = available; }
     void setFullScreenAvailable(bool available) { fullScreenAvailable_ = available; }
@@ -42,7 +42,7 @@ public:
     const std::vector<std::pair<std::string, std::string>>& messageBoxes() const { return messageBoxes_; }
     const std::string& clipboard() const { return clipboard_; }
     bool windowShown() const { return shown_; }
-    int windowsBegun() const { return windowsBegun_; }  // background openings asked for
+    int windowsBegun() const { return windowsBegun_; }  // early openings asked for
     bool minimized() const { return minimized_; }  // the game asked to minimise
     bool isFullScreen() const { return fullScreen_; }
     bool cursorShown() const { return cursorShown_; }

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <cstdio>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "platform/DragAreas.h"
@@ -107,40 +106,30 @@ SdlPlatform::~SdlPlatform() {
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+// Called before the game starts any thread of its own (see the header): the
+// Compose table is read without stdio's locks.
 bool SdlPlatform::beginCreateWindow(std::string_view title, int width, int height) {
     if (openingBegun_ || videoStarted_) return false;
     setVideoHints();
-    // SDL's clock starts here, on this thread: video's start then only reads it
-    // while the game asks for the time.
-    SDL_GetTicks();
-    try {
-        opening_ = std::thread([this] {
-            videoReady_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-            // SDL frees a thread's error text by itself only for its own threads.
-            SDL_TLSCleanup();
-        });
-    } catch (const std::system_error&) {
-        return false;  // no thread: the window opens the usual way
-    }
+    videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     openingBegun_ = true;
+    openingPending_ = true;
     openingTitle_ = title;
     openingWidth_ = width;
     openingHeight_ = height;
     return true;
 }
 
-// The helper only starts SDL's video; the window and what draws into it (a
-// renderer's context belongs to the thread that made it) are made here, on
-// the game's thread, as soon as anything needs them.
+// The window and what draws into it are made as soon as anything needs them,
+// once: a video system that did not start gives its answer here.
 void SdlPlatform::finishOpening() {
-    if (!opening_.joinable()) return;
-    opening_.join();
-    videoStarted_ = videoReady_;
+    if (!openingPending_) return;
+    openingPending_ = false;
     openResult_ = videoStarted_ ? makeWindow(openingTitle_, openingWidth_, openingHeight_) : WindowResult::NoWindowSystem;
 }
 
-// A window begun in the background is this window, whether or not a call
-// in between has already waited for it.
+// A window begun early is this window, whether or not a call in between has
+// already made it.
 WindowResult SdlPlatform::createWindow(std::string_view title, int width, int height) {
     if (openingBegun_) {
         finishOpening();

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <deque>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/WindowPlatform.h"
@@ -32,17 +31,17 @@ namespace platform {
 // and every pointer event, never from the size asked for, because a desktop
 // may leave a full-screen or resize request undone.
 //
-// SDL's video may start on a helper thread (beginCreateWindow): on X that is
-// the connection, its extensions and the input method with the locale's
-// Compose table, most of the window's start-up, and it needs nothing of the
-// game, so the game loads meanwhile. Every method that touches the window or
-// SDL's video joins that thread first and then makes the window on the
-// game's own thread, so the two never run SDL at once and the window, its
-// renderer (whose context belongs to one thread), events and drawing all
-// stay on the game's thread; only the clocks and the sound devices (held
-// until the first frame) are used while the helper runs. SDL sets the process's C locale for the input
-// method and puts it back; the game's loading converts no numbers through
-// the C library's locale, so that moment changes nothing it reads.
+// SDL's video starts early (beginCreateWindow): on X that is the connection,
+// its extensions and the input method with the locale's Compose table, most
+// of the window's start-up. It starts on the game's thread while that is
+// still the process's only one: once a second thread exists, every character
+// the C library reads through stdio takes a lock, and Xlib reads the Compose
+// table (half a megabyte for UTF-8) one character at a time, so reading it
+// on a helper thread beside the loading game cost several times what it
+// costs here. The window itself is made when first needed, after the game
+// has loaded; every method that touches the window first finishes it. SDL
+// sets the process's C locale for the input method and puts it back before
+// anything else runs.
 class SdlPlatform final : public WindowPlatform {
 public:
     SdlPlatform();
@@ -117,11 +116,8 @@ private:
 
     // First: made before and ended after every other part of SDL.
     SdlLifetime lifetime_;
-    // SDL's video starting in the background (beginCreateWindow): until the
-    // helper is joined it writes videoReady_ alone, and no other SDL video
-    // call is made.
-    std::thread opening_;
-    bool videoReady_ = false;
+    // A window begun (beginCreateWindow) and not yet made.
+    bool openingPending_ = false;
     bool openingBegun_ = false;
     std::string openingTitle_;
     int openingWidth_ = 0;
