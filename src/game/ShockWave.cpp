@@ -35,11 +35,13 @@ bool ShockWave::displace(Fixed& x, Fixed& y) const {
     return true;
 }
 
-void placeSprites(Board& board, ShockWave& wave, bool physics) {
+namespace {
+
+void placeBodies(Board& board, const ShockWave& wave, bool pushing) {
     for (int r = 0; r < board.rows(); ++r)
         for (int c = 0; c < board.cols(); ++c) {
             Cell& cell = board.cellAt(r, c);
-            const bool pushed = physics && cell.active && wave.active();
+            const bool pushed = pushing && cell.active;
             for (Triangle& t : cell.triangles) {
                 Fixed x = t.anchorX, y = t.anchorY;
                 if (pushed) wave.displace(x, y);
@@ -47,5 +49,15 @@ void placeSprites(Board& board, ShockWave& wave, bool physics) {
                 t.body.y = y;
             }
         }
+}
+
+}  // namespace
+
+void placeSprites(Board& board, ShockWave& wave, bool physics) {
+    const bool pushing = physics && wave.active();
+    // Taken every frame, so a move is never carried into a later one.
+    const bool anchorsMoved = board.takeAnchorsMoved();
+    if (pushing || wave.bodiesPushed() || anchorsMoved) placeBodies(board, wave, pushing);
+    wave.setBodiesPushed(pushing);
     wave.advance();
 }

@@ -22,6 +22,10 @@ public:
 
     bool active() const { return active_; }
     int32_t phase() const { return phase_; }
+    // Whether the last placeSprites left bodies pushed off their anchors
+    // (they go back at the next one, even after stop()).
+    bool bodiesPushed() const { return pushed_; }
+    void setBodiesPushed(bool pushed) { pushed_ = pushed; }
 
 private:
     static constexpr int32_t kLastPhase = 1800;
@@ -31,6 +35,7 @@ private:
 
     int32_t speed_ = 0;
     bool active_ = false;
+    bool pushed_ = false;
     Fixed centreX_;
     Fixed centreY_;
     int32_t phase_ = 0;
@@ -39,4 +44,8 @@ private:
 // Puts every body sprite of the played square where it is drawn this frame:
 // at its anchor, or pushed by the wave when the physics flag is on. Then the
 // wave advances (also without physics, so it runs its course either way).
+// The bodies are written only in a frame that can move them: the wave pushes
+// them, pushed them last frame (now they go back), or the board says anchors
+// moved since the last call. A still board costs nothing, and its sprites
+// stay untouched for the render pass.
 void placeSprites(Board& board, ShockWave& wave, bool physics);

@@ -239,7 +239,28 @@ void blendPaletteRuns(uint8_t* dst, const uint8_t* indices, const uint8_t* mask,
 void blendMaskedRow(uint8_t* dst, const uint8_t* src, const uint8_t* mask, int count) {
     eachRun(
         mask, count, [dst, src](int first, int n) { std::memcpy(dst + 3 * first, src + 3 * first, std::size_t(n) * 3); },
-        [dst, src, mask](int first, int n) { blendChunk(dst + 3 * first, src + 3 * first, mask + first, n); });
+        [dst, src, mask](int first, int n) {
+            // One block or less (the slanted edge of a hard shape crossing a
+            // block, a clipped sliver): pixel by pixel, where spreading the
+            // mask for the vector loop would cost more than the blend.
+            if (n > blockPixels) {
+                blendChunk(dst + 3 * first, src + 3 * first, mask + first, n);
+                return;
+            }
+            for (int i = first; i < first + n; ++i) {
+                const int m = mask[i];
+                if (m == 255) continue;
+                const uint8_t* s = src + 3 * i;
+                uint8_t* d = dst + 3 * i;
+                if (m == 0) {
+                    d[0] = s[0];
+                    d[1] = s[1];
+                    d[2] = s[2];
+                } else {
+                    blendPixel(d, s[0], s[1], s[2], m);
+                }
+            }
+        });
 }
 
 namespace {
