@@ -28,6 +28,8 @@ public:
     void setBodiesPushed(bool pushed) { pushed_ = pushed; }
 
 private:
+    void takePhase();
+
     static constexpr int32_t kLastPhase = 1800;
     static constexpr int32_t kPhaseWeight = 50;
     static constexpr int32_t kDistanceWeight = 300;
@@ -39,6 +41,7 @@ private:
     Fixed centreX_;
     Fixed centreY_;
     int32_t phase_ = 0;
+    Fixed sineSquare_;  // sine(phase_ / 10) squared
 };
 
 // Puts every body sprite of the played square where it is drawn this frame:
