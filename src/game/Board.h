@@ -82,6 +82,15 @@ public:
     void rebuildPlayedCells();
     // The resting place of a triangle's body in its cell.
     static void anchorOf(const Cell& cell, int position, Fixed& x, Fixed& y);
+    // Code that moves anchors of the played square (setUpCell aside, which
+    // places the bodies itself) marks it here; placeSprites takes the mark
+    // and moves the bodies after them, and leaves them alone without one.
+    void markAnchorsMoved() { anchorsMoved_ = true; }
+    bool takeAnchorsMoved() {
+        const bool moved = anchorsMoved_;
+        anchorsMoved_ = false;
+        return moved;
+    }
 
     // The rule state of the played square and back (BoardRuleState.cpp): the
     // rules work on the copy, the cells here keep their sprites. Taking a
@@ -104,4 +113,5 @@ private:
     const uint8_t* colourMap_;
     int sizeClass_ = 0;
     int size_ = 6;
+    bool anchorsMoved_ = true;
 };

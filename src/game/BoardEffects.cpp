@@ -18,6 +18,8 @@ void BoardEffects::layerFlies(const Triangle& t, int layersLeft, int slot, int v
 }
 
 bool BoardEffects::stepRemoval() {
+    // Stepping a cell also steps a fall still under way in it.
+    board_.markAnchorsMoved();
     for (int i = 0; i < 3; ++i) flying.stepAll();
     for (int r = 0; r < board_.rows(); ++r)
         for (int c = 0; c < board_.cols(); ++c)
@@ -46,6 +48,7 @@ void BoardEffects::cellsVanish() {
 }
 
 bool BoardEffects::stepVanish() {
+    board_.markAnchorsMoved();
     bool fading = false;
     for (int r = 0; r < board_.rows(); ++r)
         for (int c = 0; c < board_.cols(); ++c) {

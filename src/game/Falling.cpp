@@ -54,6 +54,8 @@ void stepFallFrame(Triangle& t) {
 }
 
 bool Falling::stepFall() {
+    // Every falling triangle's anchor moves (placeSprites moves its body).
+    board_.markAnchorsMoved();
     bool falling = false;
     for (int r = 0; r < board_.rows(); ++r)
         for (int c = 0; c < board_.cols(); ++c) {
@@ -90,7 +92,9 @@ private:
     Board& board_;
 };
 
+// Slides and new falls put anchors at rest or above the board.
 bool Falling::settle() {
+    board_.markAnchorsMoved();
     board_.copyRuleState(rules_);
     Mirror mirror(board_);
     const bool moved = settlePass(rules_, &mirror);
@@ -99,6 +103,7 @@ bool Falling::settle() {
 }
 
 bool Falling::refill() {
+    board_.markAnchorsMoved();
     board_.copyRuleState(rules_);
     Mirror mirror(board_);
     const bool placed = refillBoard(rules_, random_, &mirror);

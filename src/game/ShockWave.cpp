@@ -10,11 +10,22 @@ void ShockWave::trigger(Fixed x, Fixed y, int speed) {
     centreY_ = y;
     speed_ = speed;
     active_ = true;
+    takePhase();
+}
+
+// The phase's factor is the same for every point of a frame.
+void ShockWave::takePhase() {
+    const Fixed s = sine(phase_ / 10);
+    sineSquare_ = s * s;
 }
 
 void ShockWave::advance() {
-    if (phase_ <= kLastPhase) phase_ += speed_;
-    else active_ = false;
+    if (phase_ <= kLastPhase) {
+        phase_ += speed_;
+        if (active_) takePhase();
+    } else {
+        active_ = false;
+    }
 }
 
 bool ShockWave::displace(Fixed& x, Fixed& y) const {
@@ -24,22 +35,23 @@ bool ShockWave::displace(Fixed& x, Fixed& y) const {
     // dx * (dx / 16) keeps the square inside 24.8 for any point on screen.
     const Fixed sixteen = Fixed::fromInt(16);
     const Fixed distance = Fixed::fromInt(kDistanceScale) * sqrtFixed(dx * (dx / sixteen) + dy * (dy / sixteen));
-    const Fixed s = sine(phase_ / 10);
     const int32_t denominator = 1024 + kPhaseWeight * phase_ + kDistanceWeight * distance.toInt();
     if (denominator <= 0) return false;
     const int32_t weight = 1048576 / denominator;
-    const Fixed push = s * s * (Fixed::fromInt(4 * weight) / Fixed::fromInt(1024));
+    const Fixed push = sineSquare_ * (Fixed::fromInt(4 * weight) / Fixed::fromInt(1024));
     const Fixed scale = Fixed::fromInt(1) + push;
     x = centreX_ + dx * scale;
     y = centreY_ + dy * scale;
     return true;
 }
 
-void placeSprites(Board& board, ShockWave& wave, bool physics) {
+namespace {
+
+void placeBodies(Board& board, const ShockWave& wave, bool pushing) {
     for (int r = 0; r < board.rows(); ++r)
         for (int c = 0; c < board.cols(); ++c) {
             Cell& cell = board.cellAt(r, c);
-            const bool pushed = physics && cell.active && wave.active();
+            const bool pushed = pushing && cell.active;
             for (Triangle& t : cell.triangles) {
                 Fixed x = t.anchorX, y = t.anchorY;
                 if (pushed) wave.displace(x, y);
@@ -47,5 +59,15 @@ void placeSprites(Board& board, ShockWave& wave, bool physics) {
                 t.body.y = y;
             }
         }
+}
+
+}  // namespace
+
+void placeSprites(Board& board, ShockWave& wave, bool physics) {
+    const bool pushing = physics && wave.active();
+    // Taken every frame, so a move is never carried into a later one.
+    const bool anchorsMoved = board.takeAnchorsMoved();
+    if (pushing || wave.bodiesPushed() || anchorsMoved) placeBodies(board, wave, pushing);
+    wave.setBodiesPushed(pushing);
     wave.advance();
 }

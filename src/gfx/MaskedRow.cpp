@@ -91,11 +91,13 @@ enum class Coverage { Hidden, Opaque, Mixed };
 // Hidden: every mask byte 255 (the rule keeps the destination); Opaque:
 // every byte 0 (the rule gives the source exactly); else Mixed.
 Coverage coverageOf(const uint8_t* mask, int n) {
-    if (n == blockPixels) {
-        // A whole block, the usual case: two 64-bit words answer at once.
+    if (n >= 8) {
+        // A whole block, the usual case, or a row's last part of at least
+        // eight pixels: two 64-bit words answer at once (overlapping when
+        // the part is shorter than a block, which changes no answer).
         uint64_t low, high;
         std::memcpy(&low, mask, 8);
-        std::memcpy(&high, mask + 8, 8);
+        std::memcpy(&high, mask + n - 8, 8);
         return (low & high) == ~uint64_t{0} ? Coverage::Hidden : (low | high) == 0 ? Coverage::Opaque : Coverage::Mixed;
     }
     uint8_t all = 255, any = 0;
@@ -239,7 +241,29 @@ void blendPaletteRuns(uint8_t* dst, const uint8_t* indices, const uint8_t* mask,
 void blendMaskedRow(uint8_t* dst, const uint8_t* src, const uint8_t* mask, int count) {
     eachRun(
         mask, count, [dst, src](int first, int n) { std::memcpy(dst + 3 * first, src + 3 * first, std::size_t(n) * 3); },
-        [dst, src, mask](int first, int n) { blendChunk(dst + 3 * first, src + 3 * first, mask + first, n); });
+        [dst, src, mask](int first, int n) {
+            // Two blocks or less (the slanted edges of a hard shape, a
+            // clipped sliver): pixel by pixel, where spreading the mask for
+            // the vector loop would cost more than the blend. Such runs are
+            // mostly hidden or opaque pixels, which cost a test or a copy.
+            if (n > 2 * blockPixels) {
+                blendChunk(dst + 3 * first, src + 3 * first, mask + first, n);
+                return;
+            }
+            for (int i = first; i < first + n; ++i) {
+                const int m = mask[i];
+                if (m == 255) continue;
+                const uint8_t* s = src + 3 * i;
+                uint8_t* d = dst + 3 * i;
+                if (m == 0) {
+                    d[0] = s[0];
+                    d[1] = s[1];
+                    d[2] = s[2];
+                } else {
+                    blendPixel(d, s[0], s[1], s[2], m);
+                }
+            }
+        });
 }
 
 namespace {

@@ -45,10 +45,15 @@ public:
 
     // True when a redraw would look the same as the last one.
     bool isUnchanged() const {
-        if (visible != wasVisible || frame.toInt() != prevFrame.toInt() || opacity != prevOpacity) return false;
-        if (subPixel) return x == prevX && y == prevY;
-        if (x.toInt() != prevX.toInt() || y.toInt() != prevY.toInt()) return false;
-        return drawMode != DrawMode::Palette || palette == prevPalette;
+        // Two 24.8 values have the same whole part exactly when they agree
+        // above the fraction bits, so the tests fold into one OR of XORs with
+        // a single branch (the render pass asks this of every sprite).
+        const uint32_t wholeBits = subPixel ? ~0u : ~0xFFu;
+        const uint32_t changed = ((uint32_t(x.raw ^ prevX.raw) | uint32_t(y.raw ^ prevY.raw)) & wholeBits) |
+                                 (uint32_t(frame.raw ^ prevFrame.raw) & ~0xFFu) | uint32_t(visible ^ wasVisible) |
+                                 uint32_t(opacity ^ prevOpacity);
+        if (changed != 0) return false;
+        return subPixel || drawMode != DrawMode::Palette || palette == prevPalette;
     }
 
     // Remembers the current state as the last drawn one.

@@ -97,6 +97,7 @@ protected:
                     if (!cell.active) continue;
                     ASSERT_EQ(bool(t.body.visible), t.colour != 0) << r << "," << c;
                     ASSERT_EQ(t.body.x, t.anchorX);
+                    ASSERT_EQ(t.body.y, t.anchorY);
                     bool inPlay = t.colour == 0;
                     for (int k = 0; k < board.colours.count; ++k) inPlay |= t.colour == board.colours.entries[k];
                     ASSERT_TRUE(inPlay) << "colour " << int(t.colour) << " left the game";

@@ -44,6 +44,38 @@ TEST(MaskedRow, EveryChannelValueAndMaskGivesTheRule) {
     }
 }
 
+// The same in rows of one block and less, which a soft edge or a clipped
+// sliver of a picture gives: every destination and mask value with every
+// source value (a third of them in the shorter rows, to keep the test quick).
+TEST(MaskedRow, EveryChannelValueAndMaskGivesTheRuleInShortRows) {
+    struct Rows {
+        int count;
+        int sourceStep;
+    };
+    for (const Rows& rows : {Rows{16, 1}, Rows{3, 3}}) {
+        const int count = rows.count;
+        const size_t bytes = static_cast<size_t>(count) * 3;
+        std::vector<uint8_t> dst(bytes), src(bytes), mask(static_cast<size_t>(count)), want(bytes);
+        for (int m = 0; m < 256; ++m) {
+            std::fill(mask.begin(), mask.end(), uint8_t(m));
+            for (int s = 0; s < 256; s += rows.sourceStep) {
+                for (int from = 0; from < 256; from += count) {
+                    for (int i = 0; i < count; ++i) {
+                        const uint8_t d = uint8_t(from + i);
+                        dst[size_t(i) * 3] = dst[size_t(i) * 3 + 1] = dst[size_t(i) * 3 + 2] = d;
+                        src[size_t(i) * 3] = uint8_t(s);
+                        src[size_t(i) * 3 + 1] = uint8_t(255 - s);
+                        src[size_t(i) * 3 + 2] = uint8_t(s ^ 0x5A);
+                    }
+                    for (size_t k = 0; k < dst.size(); ++k) want[k] = ruleOf(dst[k], src[k], uint8_t(m));
+                    blendMaskedRow(dst.data(), src.data(), mask.data(), count);
+                    if (dst != want) FAIL() << count << " pixels, m " << m << " s " << s << " from d " << from;
+                }
+            }
+        }
+    }
+}
+
 // Row lengths around the internal chunk size, random pixels and masks, and
 // nothing written before or after the row.
 TEST(MaskedRow, AnyRowLengthTouchesExactlyItsPixels) {
