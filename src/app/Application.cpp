@@ -115,7 +115,9 @@ bool Application::runUntilFrame() {
             continue;
         }
         const uint32_t now = platform_.ticks();
-        const int untilDue = std::min(frameIntervalMs_ - int32_t(now - lastFrameTime_), untilCloseMs(now));
+        sleepFrames_ = framesToSleep();
+        const int untilDue =
+            std::min(sleepFrames_ * frameIntervalMs_ - int32_t(now - lastFrameTime_), untilCloseMs(now));
         platform_.waitForMessage(uint32_t(untilDue > 0 ? untilDue : 0));
         if (frameIsDue()) return true;
         closeWhenDue(platform_.ticks());
@@ -137,11 +139,21 @@ void Application::closeWhenDue(uint32_t now) {
     close();
 }
 
+int Application::framesToSleep() const {
+    return sleepWhileStill_ && stillFrames_ >= stillFramesBeforeLongSleep ? longSleepFrames : 1;
+}
+
+// After a long sleep the frames it passed over run back to back, each one
+// interval after the last; a wait that overran for any other reason (a busy
+// machine, a suspended one) still gives one frame, as always.
 bool Application::frameIsDue() {
     const uint32_t now = platform_.ticks();
     const int elapsed = int32_t(now - lastFrameTime_);
     if (elapsed < frameIntervalMs_) return false;
-    runFrame(now, elapsed);
+    const int owed = std::min(elapsed / frameIntervalMs_, sleepFrames_);
+    sleepFrames_ = 1;
+    for (int frame = 1; frame < owed; ++frame) runFrame(lastFrameTime_ + uint32_t(frameIntervalMs_), frameIntervalMs_);
+    runFrame(now, int32_t(now - lastFrameTime_));
     return true;
 }
 
@@ -156,11 +168,13 @@ void Application::runFrame(uint32_t now, int elapsedMs) {
     // A recording counts the frames the game is updated in: a replay runs
     // exactly those, whatever the window's focus did meanwhile.
     if (recorder_ != nullptr && !inactive_) recorder_->frame();
+    const uint32_t presentsBefore = presents_;
     if (showUpdateTime_) {
         measureUpdate(elapsedMs);
     } else if (!inactive_) {
         update(elapsedMs);
     }
+    stillFrames_ = presents_ == presentsBefore ? stillFrames_ + 1 : 0;
     followWindowDrag();
     closeWhenDue(now);
 }
@@ -202,6 +216,7 @@ int Application::endRun() {
 }
 
 void Application::dispatch(const WindowMessage& message) {
+    stillFrames_ = 0;
     if (recorder_ != nullptr) recorder_->message(message);
     const bool left = message.button == MouseButton::Left;
     switch (message.kind) {
@@ -316,6 +331,7 @@ void Application::onLeftButtonUp(int x, int y) {
 
 void Application::present(const Rect& rect) {
     if (!backBuffer_ || !backBuffer_->bits()) return;
+    ++presents_;
     platform_.present(backBuffer_->bits(), int(backBuffer_->pitch()), backBuffer_->width, backBuffer_->height, rect);
 }
 

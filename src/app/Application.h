@@ -12,6 +12,15 @@
 // called while the window is inactive (minimised or without the focus, as the
 // desktop reports it), but frames keep being paced, so the first update after
 // re-activation is told the whole time since the last frame.
+//
+// Still frames: once two frames in a row have presented nothing and no
+// message came (a board sitting still, a minimised window), a live window's
+// loop may sleep up to four frame intervals at once and then runs the frames
+// it owes one after the other, before any input that woke it. The game counts
+// frames, not time, so every timer in it keeps its length; what changes is
+// that something starting on its own (a glint, a hint) shows at most three
+// frames late. Any message or presented picture brings back one wake-up per
+// frame. Waking costs a sleeping machine far more than a still frame's work.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -100,6 +109,11 @@ public:
     // Smoke tests: the loop closes the window itself once this much time has
     // passed, between frames too (a frame due at that moment runs first).
     void closeAfter(uint32_t ms) { closeAfterMs_ = ms; }
+    // Lets a still game sleep several frame intervals at once (see the top of
+    // this file). Off by default: a script steps the loop frame by frame.
+    void setSleepWhileStill(bool on) { sleepWhileStill_ = on; }
+    static constexpr int stillFramesBeforeLongSleep = 2;
+    static constexpr int longSleepFrames = 4;
 
     Surface* backBuffer() override { return backBuffer_.get(); }
     platform::Platform& platform() const { return platform_; }
@@ -145,6 +159,7 @@ private:
     void followWindowDrag();
     void releaseCursorConfinement();
     bool frameIsDue();
+    int framesToSleep() const;
     int untilCloseMs(uint32_t now) const;
     void closeWhenDue(uint32_t now);
 
@@ -186,6 +201,10 @@ private:
     uint32_t closeAfterMs_ = 0;
     bool closeSent_ = false;
     InputRecorder* recorder_ = nullptr;
+    bool sleepWhileStill_ = false;
+    int stillFrames_ = 0;    // frames in a row that presented nothing, with no message between
+    int sleepFrames_ = 1;    // frame intervals the current wait may span
+    uint32_t presents_ = 0;  // pictures presented so far
 };
 
 // Creates the 800 x 600 "Pivolta" window and shows it; when that fails, tells

@@ -154,6 +154,7 @@ int runWindowed(const CommandLine& options, const GameFolders& folders) {
     }
     if (!startApplication(application)) return 1;
     session.started(application);
+    application.setSleepWhileStill(true);
     application.run();
     const int exitCode = 0;
     session.finished(application);

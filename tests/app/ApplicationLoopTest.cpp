@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "RecordingApplication.h"
 
 namespace {
@@ -110,15 +114,122 @@ TEST(ApplicationLoop, CloseAfterEndsTheLoopAtItsOwnTime) {
         uint32_t endsAtMs;
         std::size_t updates;
     };
-    for (const Case& c : {Case{1, 1, 0}, Case{29, 29, 0}, Case{30, 30, 1}, Case{45, 45, 1}, Case{300, 300, 10}}) {
+    for (const bool sleepWhileStill : {false, true}) {
+        for (const Case& c : {Case{1, 1, 0}, Case{29, 29, 0}, Case{30, 30, 1}, Case{45, 45, 1}, Case{100, 100, 3},
+                              Case{300, 300, 10}}) {
+            platform::HeadlessPlatform platform;
+            RecordingApplication app(platform);
+            ASSERT_TRUE(app.create("Pivolta", "Pivolta", 800, 600));
+            app.closeAfter(c.closeAfterMs);
+            app.setSleepWhileStill(sleepWhileStill);
+            EXPECT_EQ(app.run(), 0);
+            const std::string where = "close after " + std::to_string(c.closeAfterMs) + " ms" +
+                                      (sleepWhileStill ? ", sleeping while still" : "");
+            EXPECT_EQ(platform.ticks(), c.endsAtMs) << where;
+            EXPECT_EQ(app.updates.size(), c.updates) << where;
+            EXPECT_EQ(app.shutdownCalls, 1);
+        }
+    }
+}
+
+// A game whose frames present a picture only where told, and that writes
+// down each frame, with the number of sleeps so far, among its input hooks.
+class StillGame : public RecordingApplication {
+public:
+    explicit StillGame(platform::HeadlessPlatform& platform) : RecordingApplication(platform), platform_(platform) {
+        setSleepWhileStill(true);
+    }
+    void update(int elapsedMs) override {
+        RecordingApplication::update(elapsedMs);
+        sleepsAtFrame.push_back(platform_.sleeps());
+        log("frame");
+        if (drawingFrames.count(int(updates.size())) != 0) present(Rect{0, 0, 9, 9});
+    }
+    // Runs the loop until the virtual clock reaches ms.
+    void runUntil(uint32_t ms) {
+        while (platform_.ticks() < ms) ASSERT_TRUE(runUntilFrame());
+    }
+
+    std::set<int> drawingFrames;  // 1 is the first frame
+    std::vector<int> sleepsAtFrame;
+
+private:
+    platform::HeadlessPlatform& platform_;
+};
+
+// A still game wakes once for four frames, yet runs every frame in time: the
+// frames are owed, not dropped, and each is told one interval.
+TEST(ApplicationLoop, AStillGameSleepsFourFramesAtOnceAndRunsThemAll) {
+    for (const bool sleepWhileStill : {false, true}) {
         platform::HeadlessPlatform platform;
-        RecordingApplication app(platform);
+        StillGame app(platform);
+        app.setSleepWhileStill(sleepWhileStill);
         ASSERT_TRUE(app.create("Pivolta", "Pivolta", 800, 600));
-        app.closeAfter(c.closeAfterMs);
-        EXPECT_EQ(app.run(), 0);
-        EXPECT_EQ(platform.ticks(), c.endsAtMs) << "close after " << c.closeAfterMs << " ms";
-        EXPECT_EQ(app.updates.size(), c.updates) << "close after " << c.closeAfterMs << " ms";
-        EXPECT_EQ(app.shutdownCalls, 1);
+        app.beginRun();
+        app.runUntil(1140);
+        EXPECT_EQ(platform.ticks(), 1140u);
+        EXPECT_EQ(app.updates, std::vector<int>(38, 30)) << (sleepWhileStill ? "sleeping while still" : "");
+        EXPECT_EQ(platform.sleeps(), sleepWhileStill ? 2 + 36 / 4 : 38) << "two still frames, then one wake for every four";
+    }
+}
+
+// A presented picture or any message brings back one wake per frame; two
+// still frames later the long sleeps begin again.
+TEST(ApplicationLoop, APictureOrAMessageEndsTheLongSleeps) {
+    platform::HeadlessPlatform platform;
+    StillGame app(platform);
+    app.drawingFrames = {10};
+    ASSERT_TRUE(app.create("Pivolta", "Pivolta", 800, 600));
+    app.beginRun();
+    platform.postAt(600, WindowMessage::pointer(MessageKind::MouseMove, 5, 5));
+    app.runUntil(900);
+    const std::vector<int>& s = app.sleepsAtFrame;
+    ASSERT_EQ(s.size(), 30u);
+    auto wokeAlone = [&](int frame) { return s[frame - 1] != s[frame - 2] && s[frame] != s[frame - 1]; };
+    EXPECT_EQ(s[9], s[8]) << "frame 10 ran in a batch";
+    EXPECT_TRUE(wokeAlone(11) && wokeAlone(12)) << "after the picture";
+    EXPECT_EQ(s[15], s[12]) << "frames 13 to 16 ran after one sleep";
+    // The pointer moved at 600 ms, between frames 20 and 21.
+    EXPECT_TRUE(wokeAlone(21) && wokeAlone(22)) << "after the message";
+    EXPECT_EQ(s[25], s[22]) << "frames 23 to 26 ran after one sleep";
+}
+
+// Input that wakes a long sleep finds the game where the frames due before it
+// left it, as it would without the sleep; the next frame comes one interval
+// after the last.
+TEST(ApplicationLoop, InputThatEndsALongSleepComesAfterTheFramesItOwes) {
+    platform::HeadlessPlatform platform;
+    StillGame app(platform);
+    ASSERT_TRUE(app.create("Pivolta", "Pivolta", 800, 600));
+    app.beginRun();
+    app.runUntil(60);  // two still frames: the next sleep is long
+    platform.postAt(125, WindowMessage::pointer(MessageKind::ButtonDown, 50, 60));
+    ASSERT_TRUE(app.runUntilFrame());
+    EXPECT_EQ(platform.ticks(), 125u) << "woken by the click";
+    ASSERT_TRUE(app.runUntilFrame());
+    EXPECT_EQ(app.calls, (std::vector<std::string>{"init", "frame", "frame", "frame", "frame", "leftButtonDown 50 60",
+                                                   "frame"}));
+    EXPECT_EQ(platform.ticks(), 155u);
+}
+
+// A wait that overran on its own (a busy or suspended machine) gives one
+// frame as before; a long sleep owes at most its own four.
+TEST(ApplicationLoop, AnOverrunOwesNoMoreThanTheSleepAllowed) {
+    struct Case {
+        bool still;
+        std::size_t frames;
+    };
+    for (const Case& c : {Case{false, 1}, Case{true, 4}}) {
+        platform::HeadlessPlatform platform;
+        StillGame app(platform);
+        if (!c.still) app.drawingFrames = {1, 2, 3};
+        ASSERT_TRUE(app.create("Pivolta", "Pivolta", 800, 600));
+        app.beginRun();
+        app.runUntil(90);
+        const std::size_t before = app.updates.size();
+        platform.advance(5000);
+        ASSERT_TRUE(app.runUntilFrame());
+        EXPECT_EQ(app.updates.size() - before, c.frames) << (c.still ? "still" : "drawing");
     }
 }
 

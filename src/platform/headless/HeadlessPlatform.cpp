@@ -50,7 +50,17 @@ void HeadlessPlatform::cursorPosition(int& x, int& y) {
     y = pointerY_;
 }
 
+void HeadlessPlatform::postAt(uint32_t at, const WindowMessage& message) { arriving_.emplace_back(at, message); }
+
+void HeadlessPlatform::takeArrived() {
+    while (!arriving_.empty() && int32_t(ticks_ - arriving_.front().first) >= 0) {
+        post(arriving_.front().second);
+        arriving_.pop_front();
+    }
+}
+
 bool HeadlessPlatform::pollMessage(WindowMessage& message) {
+    takeArrived();
     if (queue_.empty()) return false;
     message = queue_.front();
     queue_.pop_front();
@@ -58,8 +68,14 @@ bool HeadlessPlatform::pollMessage(WindowMessage& message) {
 }
 
 void HeadlessPlatform::waitForMessage(uint32_t timeoutMs) {
-    // Nothing can arrive while the caller waits, so the whole time-out passes.
-    if (queue_.empty()) advance(timeoutMs);
+    // Only a message posted for a later time can arrive while the caller
+    // waits; without one the whole time-out passes.
+    takeArrived();
+    if (!queue_.empty() || timeoutMs == 0) return;
+    ++sleeps_;
+    const bool arrivesFirst = !arriving_.empty() && arriving_.front().first - ticks_ < timeoutMs;
+    advance(arrivesFirst ? arriving_.front().first - ticks_ : timeoutMs);
+    takeArrived();
 }
 
 bool HeadlessPlatform::clipboardText(std::string& text) {

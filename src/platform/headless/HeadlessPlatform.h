@@ -23,6 +23,9 @@ public:
     // Test controls.
     void advance(uint32_t ms) { ticks_ += ms; }
     void post(const WindowMessage& message);
+    // A message that arrives at virtual time `at` (posts in time order): a
+    // wait on an empty queue ends then, as a window's would.
+    void postAt(uint32_t at, const WindowMessage& message);
     void failWindowWith(WindowResult result) { windowFailure_ = result; }
     // Plays a back end that begins its window before the game loads: the
     // window is then made when createWindow finishes it.
@@ -50,6 +53,7 @@ public:
     const std::vector<Rect>& dragAreas() const { return dragAreas_; }
     const std::string& title() const { return title_; }
     size_t queuedMessages() const { return queue_.size(); }
+    int sleeps() const { return sleeps_; }  // waits that let time pass
     // Every call the game made on its sound devices.
     const std::shared_ptr<AudioRecord>& audioRecord() const { return audioRecord_; }
 
@@ -97,9 +101,13 @@ public:
     void endTimerPeriod(uint32_t) override {}
 
 private:
+    void takeArrived();
+
     uint32_t ticks_ = 0;
     WindowResult windowFailure_ = WindowResult::Created;
     std::deque<WindowMessage> queue_;
+    std::deque<std::pair<uint32_t, WindowMessage>> arriving_;
+    int sleeps_ = 0;
     FrameBytes frame_;
     int width_ = 0;
     int height_ = 0;
