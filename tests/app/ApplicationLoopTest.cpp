@@ -263,9 +263,9 @@ TEST(ApplicationStart, WindowFailuresHaveTheirOwnBoxBeforeTheAlert) {
     }
 }
 
-// Where the back end can open the window in the background (the SDL one:
-// its video system's start is most of the window's), the game loads
-// meanwhile: init runs between asking for the window and waiting for it.
+// Where the back end begins the window early (the SDL one starts its video
+// system then, before any other thread exists), the game loads between
+// beginning the window and finishing it: init runs in between.
 // A window that then fails still has its own box before the alert, and
 // nothing the game loaded is saved.
 class WindowAtInit : public RecordingApplication {
@@ -281,7 +281,7 @@ private:
     platform::HeadlessPlatform& platform_;
 };
 
-TEST(ApplicationStart, AWindowOpenedInTheBackgroundIsAwaitedAfterInit) {
+TEST(ApplicationStart, AWindowBegunEarlyIsFinishedAfterInit) {
     platform::HeadlessPlatform platform;
     platform.openWindowsEarly(true);
     WindowAtInit app(platform);
@@ -317,7 +317,7 @@ TEST(ApplicationStart, TheWindowIsBegunBeforeTheMusicsThread) {
     }
 }
 
-TEST(ApplicationStart, AWindowThatFailsInTheBackgroundStillHasItsBoxesAndSavesNothing) {
+TEST(ApplicationStart, AWindowBegunEarlyThatFailsStillHasItsBoxesAndSavesNothing) {
     for (const auto failure : {platform::WindowResult::NoWindowSystem, platform::WindowResult::NoWindow}) {
         platform::HeadlessPlatform platform;
         platform.openWindowsEarly(true);

@@ -342,7 +342,7 @@ TEST(SdlPlatformSettings, WindowOpensWithinTheDesktopAndScalesSharply) {
 // it. Whatever the game asks of the window before it waits for it must act on
 // the finished window, and waiting must then hand over that same window
 // (never a second one made because an earlier call had already made it).
-TEST(SdlPlatformOpening, AWindowOpenedInTheBackgroundIsTheOneEveryCallSees) {
+TEST(SdlPlatformOpening, AWindowBegunEarlyIsTheOneEveryCallSees) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     struct Case {
         const char* name;
